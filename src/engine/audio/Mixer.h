@@ -1,0 +1,36 @@
+// Where every sound of a run goes. It is silent until the player's program opens the audio device.
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Signal.h"
+
+namespace Quarvel {
+
+class Mixer {
+ public:
+  static constexpr int kNoVoice = 0;
+
+  Mixer();
+  ~Mixer();
+
+  static Mixer& Instance();
+
+  /// Without a usable device this logs a warning, and the game stays silent.
+  void OpenDevice();
+
+  /// Returns the number of the new voice. Numbers are not used twice, so that of a voice that has ended is harmless.
+  int Play(const AudioClip& clip, float volume, bool loop);
+  void SetVolume(int voice, float volume);
+  void Stop(int voice);
+
+  /// Every sound that starts, with its volume; also when there is no device.
+  Signal<const AudioClip&, float> played;
+
+ private:
+  class Device;
+
+  std::unique_ptr<Device> m_device;
+  int m_lastVoice = kNoVoice;
+};
+
+}  // namespace Quarvel
