@@ -8,7 +8,10 @@ file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${QUARVEL_ASSETS}/authored SYMBOLIC)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/assets/*.svg)
 foreach(drawing ${drawings})
   string(REGEX REPLACE "svg$" "png" sprite ${QUARVEL_ASSETS}/${drawing})
-  add_custom_command(OUTPUT ${sprite} DEPENDS ${CMAKE_SOURCE_DIR}/assets/${drawing} COMMENT "Drawing ${drawing}"
+  # A drawing may borrow shapes from those beside it.
+  get_filename_component(folder ${CMAKE_SOURCE_DIR}/assets/${drawing} DIRECTORY)
+  file(GLOB neighbours ${folder}/*.svg)
+  add_custom_command(OUTPUT ${sprite} DEPENDS ${neighbours} COMMENT "Drawing ${drawing}"
                      COMMAND ${RSVG_CONVERT} --zoom 2 --output ${sprite} ${CMAKE_SOURCE_DIR}/assets/${drawing})
   list(APPEND sprites ${sprite})
 endforeach()
