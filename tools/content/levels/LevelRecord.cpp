@@ -114,7 +114,9 @@ Json Routes(const Layout& layout) {
   return routes;
 }
 
-Json Config(const ChallengeLimits& limits) {
+}  // namespace
+
+Json ConfigRecord(const ChallengeLimits& limits) {
   const ChallengeLimits steps = limits.kind == ChallengeLimits::kSteps ? limits : ChallengeLimits{};
   const ChallengeLimits time = limits.kind == ChallengeLimits::kTime ? limits : ChallengeLimits{};
   return {{"gameMode", 0},
@@ -129,8 +131,6 @@ Json Config(const ChallengeLimits& limits) {
           {"timeStar3Time", time.threeMedals}};
 }
 
-}  // namespace
-
 Json LevelRecord(const Layout& layout, int number, const Limits& limits) {
   Json record{{"level", number}, {"time", limits.time}, {"walk", limits.walk}, {"scale", Pair(layout.size)}};
   AddContents(record, layout);
@@ -143,7 +143,7 @@ Json LevelRecord(const Layout& layout, int number, const Limits& limits) {
   AddBays(record, layout);
   record["humanList"] = Routes(layout);
   record["allCarNums"] = layout.cars.size();
-  record["config"] = Config(limits.challenge);
+  record["config"] = ConfigRecord(limits.challenge);
   return record;
 }
 

@@ -27,6 +27,9 @@ struct Limits {
 
 Json LevelRecord(const Layout& layout, int number, const Limits& limits);
 
+/// The `config` of a challenge file; lots and grid puzzles have the same.
+Json ConfigRecord(const ChallengeLimits& limits);
+
 /// Ground, roads, gates and parking marks only. `size` includes the border; `origin` is the lower-left world cell.
 Json BareLotRecord(Cell size, Cell origin = Layout::kUsualOrigin);
 
