@@ -76,9 +76,8 @@ void DrawLot(Svg& svg, const Level& level, const Mapping& map) {
   block({0, 0}, layout.size, {0, 0}, kFloor);
   for (const Wall& wall : layout.walls) block(wall.cell, {1, 1}, Vec2{OnAxis(wall.axis, 0, 1)} / 4.0f, kInk);
   for (const Cell cell : layout.obstacles) block(cell, {1, 1}, Vec2{0.1f}, kObstacle);
-  for (const Route& route : layout.routes) block(route.start, OnAxis(route.axis, route.length, 1), Vec2{0.3f}, kRoute);
-  const Lot lot(layout);
-  const CarSet free = lot.Free(lot.Parked());
+  for (const Route& route : layout.routes) block(route.start, route.Size(), Vec2{0.3f}, kRoute);
+  const CarSet free = Lot(layout).Free();
   for (int i = 0; i < std::ssize(layout.cars); ++i) {
     block(layout.cars[i].corner, layout.cars[i].Size(), Vec2{0.2f}, CarColor(level, free, i));
   }

@@ -26,35 +26,33 @@ std::vector<Stretch> Exits(const Site& site, CarSet cars, Random& random) {
 
 class Knotter {
  public:
-  Knotter(Site& site, Random& random) : m_site(site), m_random(random), m_solution(*Solve(site.GetLot())) {}
+  Knotter(Site& site, Solution& solution, int mostShunts, Random& random)
+      : m_site(site), m_solution(solution), m_mostShunts(mostShunts), m_random(random) {}
 
-  const Solution& Result() const { return m_solution; }
-
-  /// Tries the exits of `cars` one by one until `enough`, and closes those that make for a `better` solution.
-  template <class Enough, class Better>
-  void Close(CarSet cars, int mostShunts, Enough enough, Better better) {
+  /// Tries the exits of `cars` one by one, and closes those that raise the figure, until it has reached `wanted`.
+  void Raise(int (*figure)(const Solution&), int wanted, CarSet cars) {
     for (const Stretch& exit : Exits(m_site, cars, m_random)) {
-      if (enough(m_solution)) return;
+      if (figure(m_solution) >= wanted) return;
       const std::vector<Wall> walls = m_site.WallsFor(exit);
       if (walls.empty()) continue;
       Lot trial = m_site.GetLot();
       for (const Wall& wall : walls) trial.Add(wall);
-      if (mostShunts == 0 && !ClearsStraightOut(trial)) continue;
-      std::optional<Solution> solution = Solve(std::move(trial));
-      if (!solution || solution->freeAtStart == 0 || solution->shunts > mostShunts) continue;
-      if (!better(*solution, m_solution)) continue;
+      if (!trial.Free() || !Soluble(trial, m_mostShunts)) continue;
+      Solution solution = *Solve(std::move(trial));
+      if (figure(solution) <= figure(m_solution)) continue;
       m_site.Build(walls);
-      m_solution = std::move(*solution);
+      m_solution = std::move(solution);
     }
   }
 
  private:
   Site& m_site;
+  Solution& m_solution;
+  int m_mostShunts;
   Random& m_random;
-  Solution m_solution;
 };
 
-/// Closes the openings of one cell, which no car fits through. Every lane that ends in one is walled already.
+/// Closes the openings of one cell, which no car fits through.
 void CloseChinks(Site& site) {
   const Layout layout = site.GetLayout();
   for (const Wall& wall : layout.walls) {
@@ -74,21 +72,17 @@ void CloseChinks(Site& site) {
 
 }  // namespace
 
-Solution Knot(Site& site, const Plan& plan, Random& random) {
+std::optional<Solution> Knot(Site& site, const Plan& plan, Random& random) {
+  if (!site.GetLot().Free() || !Soluble(site.GetLot(), plan.shunts)) return std::nullopt;
+  Solution solution = *Solve(site.GetLot());
+  const int mostFree = static_cast<int>(plan.freeShare * static_cast<float>(site.GetLayout().cars.size()));
   const CarSet all = site.GetLot().Parked();
-  const float mostFree = plan.freeShare * static_cast<float>(site.GetLayout().cars.size());
-  Knotter knotter(site, random);
-  knotter.Close(
-      site.GetLot().Free(all), 0, [&](const Solution& now) { return now.freeAtStart <= mostFree; },
-      [](const Solution&, const Solution&) { return true; });
-  knotter.Close(
-      all, 0, [&](const Solution& now) { return now.chain >= plan.chain; },
-      [](const Solution& next, const Solution& now) { return next.chain > now.chain; });
-  knotter.Close(
-      all, plan.shunts + 1, [&](const Solution& now) { return now.shunts >= plan.shunts; },
-      [](const Solution& next, const Solution& now) { return next.shunts > now.shunts; });
+  Knotter knotter(site, solution, plan.shunts, random);
+  knotter.Raise([](const Solution& s) { return s.shunts; }, plan.shunts, all);
+  knotter.Raise([](const Solution& s) { return -s.freeAtStart; }, -mostFree, site.GetLot().Free());
+  knotter.Raise([](const Solution& s) { return s.chain; }, plan.chain, all);
   CloseChinks(site);
-  return knotter.Result();
+  return Solve(site.GetLot());
 }
 
 }  // namespace Quarvel::Levels

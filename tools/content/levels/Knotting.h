@@ -7,7 +7,8 @@
 
 namespace Quarvel::Levels {
 
-/// Adds walls until the lot takes as much thought as planned, or no more can be added. It stays soluble throughout.
-Solution Knot(Site& site, const Plan& plan, Random& random);
+/// Adds walls until the lot takes as much thought as planned, or no more can be added. It stays soluble throughout;
+/// nothing when it was not to begin with.
+std::optional<Solution> Knot(Site& site, const Plan& plan, Random& random);
 
 }  // namespace Quarvel::Levels

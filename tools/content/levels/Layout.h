@@ -49,6 +49,7 @@ struct Route {
   int length = 1;
   bool startsAtFarEnd = false;
 
+  Cell Size() const { return OnAxis(axis, length, 1); }
   Cell At(int index) const { return start + OnAxis(axis, index, 0); }
 };
 

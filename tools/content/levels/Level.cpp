@@ -1,8 +1,10 @@
 #include "levels/Level.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "levels/Ground.h"
 #include "levels/Knotting.h"
@@ -29,12 +31,17 @@ constexpr std::string_view kTutorialLot = R"(
     .----.....)";
 constexpr Limits kTutorialLimits{.time = 180, .walk = 20};
 
-constexpr int kDrafts = 6;        // The best of these is taken,
-constexpr int kMostDrafts = 200;  // unless it is flawed.
-constexpr float kFlaw = 100;
-constexpr float kUsualCarCells = 7.3f;
+// The best of so many drafts is taken. While none is sound more are made, now and then with other walls.
+constexpr int kDrafts = 16;
+constexpr int kPatience = 20;
+constexpr int kMostAttempts = 2000;
+
+constexpr float kUsualCarCells = 7.4f;
+constexpr float kAreaStep = 0.02f;
 constexpr int kFewestCrossings = 2;
-constexpr float kCoverTolerance = 0.06f;
+constexpr float kCoverTolerance = 0.1f;
+constexpr float kLeastShareOfAnAxis = 0.38f;
+constexpr int kCarsPerMissingCar = 25;
 
 bool RoutesMatter(const Level& level) {
   for (int i = 0; i < std::ssize(level.layout.routes); ++i) {
@@ -44,40 +51,52 @@ bool RoutesMatter(const Level& level) {
   return true;
 }
 
-/// How far a draft falls short of its plan; `kFlaw` or more when it will not do.
-float Shortfall(const Level& level, const Plan& plan) {
+/// What a draft must meet, whatever else it is good at.
+bool Sound(const Level& level, const Plan& plan) {
   const Layout& layout = level.layout;
+  const auto longest = [&](const ParkedCar& car) { return car.length == plan.longestCar; };
+  return std::ssize(layout.cars) >= plan.cars - plan.cars / kCarsPerMissingCar &&
+         layout.Cover() >= plan.cover - kCoverTolerance && (plan.shunts > 0) == (level.solution.shunts > 0) &&
+         (plan.obstacles > 0) == !layout.obstacles.empty() && RoutesMatter(level) &&
+         (!plan.showsLongestCar || std::ranges::any_of(layout.cars, longest));
+}
+
+/// How far a draft falls short of its plan, weighted by how much a player would notice.
+float Shortfall(const Level& level, const Plan& plan) {
   const Solution& solution = level.solution;
   const auto lack = [](float wanted, float got) { return wanted > got ? (wanted - got) / wanted : 0; };
-  const float cars = static_cast<float>(layout.cars.size());
-  const int flaws = (cars < plan.cars - plan.cars / 20) + (layout.Cover() < plan.cover - kCoverTolerance) +
-                    (plan.shunts > 0 && solution.shunts == 0) + !RoutesMatter(level) +
-                    (plan.obstacles > 0 && layout.obstacles.empty()) +
-                    (std::ranges::max(layout.cars, {}, &ParkedCar::length).length < plan.longestCar &&
-                     plan.pattern == Pattern::kJumble);
-  return kFlaw * flaws + 4 * lack(plan.cars, cars) + 3 * lack(plan.cover, layout.Cover()) +
+  const float cars = static_cast<float>(level.layout.cars.size());
+  const float horizontal = std::ranges::count(level.layout.cars, kHorizontal, &ParkedCar::axis) / cars;
+  return 4 * lack(plan.cars, cars) + 6 * lack(plan.cover, level.layout.Cover()) +
+         lack(kLeastShareOfAnAxis, std::min(horizontal, 1 - horizontal)) +
          2 * lack(solution.freeAtStart / cars, plan.freeShare) + lack(plan.chain, solution.chain) +
          0.5f * lack(plan.shunts, solution.shunts);
 }
 
-Level Make(const Plan& plan, Random& random) {
-  Level best;
-  float least = std::numeric_limits<float>::max();
-  float area = plan.cars * kUsualCarCells / plan.cover;
-  for (int draft = 0; draft < (least < kFlaw ? kDrafts : kMostDrafts); ++draft) {
-    Site site = PrepareGround(plan, area, random);
-    ParkCars(site, plan, random);
-    // How much room a car takes depends on the pattern and the walls, so the floor is sized by trial.
-    const bool cramped = std::ssize(site.GetLayout().cars) < plan.cars;
-    area *= cramped ? 1.02f : site.GetLayout().Cover() < plan.cover ? 0.98f : 1;
-    const Solution solution = Knot(site, plan, random);
-    const Level level{site.GetLayout(), solution};
-    if (const float shortfall = Shortfall(level, plan); shortfall < least) {
-      least = shortfall;
-      best = level;
-    }
+/// Also corrects `area` for the next draft: the room that a car takes depends on the pattern and the walls.
+std::optional<Level> Draft(const Plan& plan, float& area, Random& random) {
+  Site site = PrepareGround(plan, area, random);
+  ParkCars(site, plan, random);
+  if (std::ssize(site.GetLayout().cars) < plan.cars) {
+    area *= 1 + kAreaStep;
+  } else if (site.GetLayout().Cover() < plan.cover) {
+    area *= 1 - kAreaStep;
   }
-  return best;
+  std::optional<Solution> solution = Knot(site, plan, random);
+  if (!solution) return std::nullopt;
+  return Level{site.GetLayout(), std::move(*solution)};
+}
+
+Level Make(Plan plan, Random& random) {
+  std::vector<Level> drafts;
+  float area = plan.cars * kUsualCarCells / plan.cover;
+  for (int attempt = 1; attempt <= kMostAttempts && (drafts.empty() || attempt <= kDrafts); ++attempt) {
+    std::optional<Level> draft = Draft(plan, area, random);
+    if (draft && Sound(*draft, plan)) drafts.push_back(std::move(*draft));
+    if (attempt % kPatience == 0) plan.fence = AnyFence(random);
+  }
+  if (drafts.empty()) throw std::runtime_error(fmt::format("no lot of {} cars meets its plan", plan.cars));
+  return std::ranges::min(drafts, {}, [&](const Level& draft) { return Shortfall(draft, plan); });
 }
 
 }  // namespace

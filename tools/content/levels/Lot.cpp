@@ -52,8 +52,7 @@ Lot::Lot(const Layout& layout) : m_size(layout.size * kCell) {
   for (const Cell cell : layout.obstacles) AddFixed({CenterOf(cell, {1, 1}), Cell{kObstacleHalf}, kObstacle});
   for (const ParkedCar& car : layout.cars) Add(car);
   for (const Route& route : layout.routes) {
-    const Cell size = OnAxis(route.axis, route.length, 1);
-    m_routes.push_back({CenterOf(route.start, size), size * kHalfCell});
+    m_routes.push_back({CenterOf(route.start, route.Size()), route.Size() * kHalfCell});
   }
 }
 
@@ -92,12 +91,12 @@ void Lot::Relate(int car) {
   }
 }
 
-CarSet Lot::Free(CarSet parked) const {
+CarSet Lot::Free() const {
   CarSet free = 0;
   for (const Way way : kWays) {
-    for (CarSet rest = parked & ~m_fenced[way]; rest; rest &= rest - 1) {
+    for (CarSet rest = m_parked & ~m_fenced[way]; rest; rest &= rest - 1) {
       const int car = std::countr_zero(rest);
-      free |= CarSet{(m_blockers[car][way] & parked) == 0} << car;
+      free |= CarSet{(m_blockers[car][way] & m_parked) == 0} << car;
     }
   }
   return free;
@@ -155,10 +154,7 @@ std::optional<Drive> Lot::Try(Move move) const {
 }
 
 void Lot::Play(const Drive& drive) {
-  if (drive.leaves) {
-    m_parked &= ~Only(drive.move.car);
-    return;
-  }
+  if (drive.leaves) return Remove(Only(drive.move.car));
   m_cars[drive.move.car].center = glm::round(drive.to * static_cast<float>(kCell));
   Relate(drive.move.car);
 }

@@ -46,8 +46,8 @@ class Lot {
 
   CarSet Parked() const { return m_parked; }
 
-  /// The cars that could drive straight out if only `parked` were still there.
-  CarSet Free(CarSet parked) const;
+  /// The cars that can drive straight out.
+  CarSet Free() const;
 
   /// True when a wall or an obstacle lies that way.
   bool Fenced(Move move) const { return m_fenced[move.way] & Only(move.car); }
@@ -60,6 +60,7 @@ class Lot {
   std::optional<Drive> Try(Move move) const;
 
   void Play(const Drive& drive);
+  void Remove(CarSet cars) { m_parked &= ~cars; }
 
  private:
   enum Kind { kWall, kObstacle, kCar };

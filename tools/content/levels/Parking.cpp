@@ -23,10 +23,12 @@ class Attendant {
   int AnyLength() { return std::min(m_random.Pick(kLengthMix), m_plan.longestCar); }
   Axis AnyAxis() { return m_random.Chance(0.5f) ? kHorizontal : kVertical; }
 
+  bool Park(const ParkedCar& car) { return m_site.Park(car, m_plan.shunts); }
+
   /// That car, or else the longest shorter one that will go there.
   bool ParkUpTo(ParkedCar car) {
     for (; car.length >= kSmallCar; --car.length) {
-      if (m_site.Park(car)) return true;
+      if (Park(car)) return true;
     }
     return false;
   }
@@ -69,10 +71,10 @@ class Attendant {
            x += side) {
         const Axis axis = AnyAxis();
         const Cell corner{x, y};
-        m_site.Park({corner, axis, length});
-        m_site.Park({corner + OnAxis(axis, length, 0), Across(axis), length});
-        m_site.Park({corner + OnAxis(axis, kCarWidth, length), axis, length});
-        m_site.Park({corner + OnAxis(axis, 0, kCarWidth), Across(axis), length});
+        Park({corner, axis, length});
+        Park({corner + OnAxis(axis, length, 0), Across(axis), length});
+        Park({corner + OnAxis(axis, kCarWidth, length), axis, length});
+        Park({corner + OnAxis(axis, 0, kCarWidth), Across(axis), length});
       }
       y += side;
     }
@@ -101,14 +103,26 @@ class Attendant {
   Cell m_floor;
 };
 
+/// Mirrors the lot so that `axis` runs the other way.
+void Mirror(Layout& layout, Axis axis) {
+  const auto mirror = [&](Cell& corner, int extent) { corner[axis] = layout.size[axis] - corner[axis] - extent; };
+  for (ParkedCar& car : layout.cars) mirror(car.corner, car.Size()[axis]);
+  for (Wall& wall : layout.walls) mirror(wall.cell, 1);
+  for (Cell& cell : layout.obstacles) mirror(cell, 1);
+  for (Route& route : layout.routes) mirror(route.start, route.Size()[axis]);
+}
+
 }  // namespace
 
 void ParkCars(Site& site, const Plan& plan, Random& random) {
   Attendant(site, plan, random).Fill();
-  if (std::ssize(site.GetLayout().cars) <= plan.cars) return;
   Layout layout = site.GetLayout();
   random.Shuffle(layout.cars);
-  layout.cars.resize(plan.cars);
+  if (std::ssize(layout.cars) > plan.cars) layout.cars.resize(plan.cars);
+  // Filling starts at the lower left, and would always leave its gaps at the top and on the right.
+  for (const Axis axis : {kHorizontal, kVertical}) {
+    if (random.Chance(0.5f)) Mirror(layout, axis);
+  }
   site = Site(std::move(layout));
 }
 

@@ -23,14 +23,14 @@ struct Stage {
 constexpr std::array<Stage, 10> kStages{{
     {1, 4.5f, 0.45f, 0.70f, 2, 0, 1.50f, 2.00f},
     {5, 8.5f, 0.55f, 0.55f, 3, 0, 1.00f, 1.20f},
-    {10, 13, 0.62f, 0.42f, 4, 0, 0.70f, 0.80f},
-    {20, 19, 0.68f, 0.30f, 5, 1, 0.50f, 0.60f},
-    {30, 23, 0.72f, 0.28f, 6, 1, 0.42f, 0.50f},
-    {60, 29, 0.75f, 0.25f, 8, 1, 0.33f, 0.40f},
-    {120, 35, 0.77f, 0.22f, 10, 2, 0.26f, 0.30f},
-    {300, 43, 0.78f, 0.19f, 13, 2, 0.20f, 0.22f},
-    {600, 50, 0.78f, 0.16f, 16, 3, 0.15f, 0.15f},
-    {kLevelCount, 56, 0.78f, 0.13f, 20, 3, 0.10f, 0.10f},
+    {10, 13, 0.65f, 0.42f, 4, 0, 0.70f, 0.80f},
+    {20, 19, 0.73f, 0.30f, 5, 1, 0.50f, 0.60f},
+    {30, 23, 0.78f, 0.28f, 6, 1, 0.42f, 0.50f},
+    {60, 29, 0.82f, 0.25f, 8, 1, 0.33f, 0.40f},
+    {120, 35, 0.84f, 0.22f, 10, 2, 0.26f, 0.30f},
+    {300, 43, 0.85f, 0.19f, 13, 2, 0.20f, 0.22f},
+    {600, 50, 0.85f, 0.16f, 16, 3, 0.15f, 0.15f},
+    {kLevelCount, 56, 0.85f, 0.13f, 20, 3, 0.10f, 0.10f},
 }};
 
 /// How a level stands to the curve, by its number modulo `kPulse`.
@@ -43,11 +43,14 @@ struct Beat {
 constexpr std::array<Beat, kPulse> kBeats{
     {{1.14f, 1.15f, 1}, {0.76f, 0.8f, 0}, {0.88f, 0.9f, 0}, {0.94f, 1, 0.5f}, {1.02f, 1, 0}}};
 
+constexpr float kBestProportion = 0.84f;
 constexpr int kFewestCars = 5;
 constexpr int kFewestSpareSteps = 4;
 constexpr int kTimeRounding = 5;
 constexpr int kCarsPerObstacle = 9;
 constexpr int kCarsPerPedestrian = 20;
+constexpr int kObstaclePeriod = 7;
+constexpr int kPedestrianPeriod = 13;
 constexpr int kChallengeLead = 30;  // Levels by which a challenge is ahead, after doubling.
 
 constexpr std::array kPatterns{Pattern::kJumble, Pattern::kBays, Pattern::kBlocks, Pattern::kPinwheels};
@@ -64,30 +67,36 @@ float At(int level, float Stage::*figure) {
 
 int Rounded(float value) { return static_cast<int>(std::lround(value)); }
 
-/// None before the level that introduces it, one there, and then some in about `chance` of the levels.
-int Extras(int level, int first, float chance, int most, Random& random) {
-  if (level <= first) return level == first;
-  return random.Chance(chance) ? random.Int(1, std::max(1, most)) : 0;
+/// None before the level that introduces it, one there, and from then on some in every other level. The odd `period`
+/// breaks that rhythm now and then, so that it keeps step with nothing else.
+int Extras(int level, int first, int period, int most, Random& random) {
+  if (level < first || (level - first) % period % 2 != 0) return 0;
+  return level == first ? 1 : random.Int(1, most);
 }
 
 Plan PlanAt(int level, const Beat& beat, Pattern pattern, Random& random) {
   Plan plan{.cars = std::clamp(Rounded(At(level, &Stage::cars) * beat.size), kFewestCars, kMaxCars),
             .longestCar = level < kFirstBigCar ? kMidCar : kBigCar,
+            .showsLongestCar = level == kFirstBigCar,
             .cover = At(level, &Stage::cover),
             .pattern = pattern,
-            .fence = random.Pick(kFences),
+            .fence = AnyFence(random),
             .freeShare = At(level, &Stage::freeShare) / beat.knots,
             .chain = Rounded(At(level, &Stage::chain) * beat.knots),
             .shunts = level < kFirstShunt ? 0 : Rounded(At(level, &Stage::shunts) * beat.shunts)};
-  // The screen is upright, so the more cars, the less a lot can afford to be wide.
-  plan.proportion = random.Float(0.6f, 1.2f - 0.35f * static_cast<float>(plan.cars) / kMaxCars);
-  plan.obstacles = Extras(level, kFirstObstacle, 0.6f, plan.cars / kCarsPerObstacle, random);
-  plan.pedestrians = Extras(level, kFirstPedestrian, 0.5f, plan.cars / kCarsPerPedestrian, random);
-  if (level == kFirstObstacle) plan.pedestrians = 0;
+  // Rows of bays line up so well that a car moved aside is in the same cars' way as before.
+  while (plan.shunts > 0 && plan.pattern == Pattern::kBays) plan.pattern = random.Pick(kPatterns);
+  // The more cars, the nearer a lot must keep to the proportion that the camera can show largest.
+  const float leeway = 1.25f - static_cast<float>(plan.cars) / kMaxCars;
+  plan.proportion = kBestProportion + leeway * random.Float(-0.25f, 0.35f);
+  plan.obstacles = Extras(level, kFirstObstacle, kObstaclePeriod, plan.cars / kCarsPerObstacle, random);
+  plan.pedestrians = Extras(level, kFirstPedestrian, kPedestrianPeriod, plan.cars / kCarsPerPedestrian, random);
   return plan;
 }
 
 }  // namespace
+
+Fence AnyFence(Random& random) { return random.Pick(kFences); }
 
 // Patterns take turns, in a cycle that drifts against the pulse.
 Plan PlanLevel(int number, Random& random) {

@@ -25,6 +25,7 @@ enum class Fence { kOpen, kOneSide, kTwoSides, kCorners, kMiddles, kDashes };
 struct Plan {
   int cars = 0;
   int longestCar = kBigCar;
+  bool showsLongestCar = false;
   float cover = 0;
   float proportion = 1;  ///< The floor's width over its depth.
   Pattern pattern = Pattern::kJumble;
@@ -35,6 +36,8 @@ struct Plan {
   int chain = 0;
   int shunts = 0;
 };
+
+Fence AnyFence(Random& random);
 
 /// For levels from 2 on.
 Plan PlanLevel(int number, Random& random);

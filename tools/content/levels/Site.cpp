@@ -6,12 +6,11 @@
 
 namespace Quarvel::Levels {
 
-Site::Site(Layout layout)
-    : m_layout(std::move(layout)), m_lot(m_layout), m_trial(m_lot), m_taken(m_layout.size.x * m_layout.size.y) {
+Site::Site(Layout layout) : m_layout(std::move(layout)), m_lot(m_layout), m_taken(m_layout.size.x * m_layout.size.y) {
   for (const ParkedCar& car : m_layout.cars) Take(car.corner, car.Size());
   for (const Wall& wall : m_layout.walls) Take(wall.cell, {1, 1});
   for (const Cell cell : m_layout.obstacles) Take(cell, {1, 1});
-  for (const Route& route : m_layout.routes) Take(route.start, OnAxis(route.axis, route.length, 1));
+  for (const Route& route : m_layout.routes) Take(route.start, route.Size());
 }
 
 void Site::Take(Cell corner, Cell size) {
@@ -33,12 +32,12 @@ bool Site::Fits(const ParkedCar& car) const {
   });
 }
 
-bool Site::Park(const ParkedCar& car) {
+bool Site::Park(const ParkedCar& car, int mostShunts) {
   if (std::ssize(m_layout.cars) == kMaxCars || !Fits(car)) return false;
-  m_trial = m_lot;
-  m_trial.Add(car);
-  if (!ClearsStraightOut(m_trial)) return false;
-  std::swap(m_lot, m_trial);
+  Lot trial = m_lot;
+  trial.Add(car);
+  if (!Soluble(trial, mostShunts)) return false;
+  m_lot = std::move(trial);
   m_layout.cars.push_back(car);
   Take(car.corner, car.Size());
   return true;

@@ -23,8 +23,8 @@ class Site {
 
   bool IsEmpty(Cell cell) const { return !m_taken[Index(cell)]; }
 
-  /// Parks the car if it fits, and the lot can then still be cleared by driving straight out.
-  bool Park(const ParkedCar& car);
+  /// Parks the car if it fits, and the lot can then still be cleared with at most so many cars moved aside.
+  bool Park(const ParkedCar& car, int mostShunts);
 
   /// The pieces that would close the stretch, less those that stand and those that a pedestrian's route rules out.
   std::vector<Wall> WallsFor(const Stretch& stretch) const;
@@ -37,7 +37,6 @@ class Site {
 
   Layout m_layout;
   Lot m_lot;
-  Lot m_trial;  ///< Kept only for its memory.
   std::vector<char> m_taken;
 };
 

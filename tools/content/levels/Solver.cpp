@@ -1,5 +1,6 @@
 #include "levels/Solver.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Quarvel::Levels {
@@ -43,7 +44,7 @@ std::vector<Drive> FindShunts(const Lot& lot, int count) {
       Lot after = lot;
       after.Play(*drive);
       if (count == 1) {
-        if (after.Free(after.Parked())) return {*drive};
+        if (after.Free()) return {*drive};
       } else if (std::vector<Drive> drives = FindShunts(after, count - 1); !drives.empty()) {
         drives.insert(drives.begin(), *drive);
         return drives;
@@ -53,31 +54,38 @@ std::vector<Drive> FindShunts(const Lot& lot, int count) {
   return {};
 }
 
-bool Shunt(Lot& lot, Solution& solution) {
-  for (int count = 1; count <= kMostShuntsInARow; ++count) {
-    const std::vector<Drive> drives = FindShunts(lot, count);
-    for (const Drive& drive : drives) Play(drive, lot, solution);
-    if (!drives.empty()) return true;
+std::vector<Drive> FewestShunts(const Lot& lot, int most) {
+  for (int count = 1; count <= std::min(most, kMostShuntsInARow); ++count) {
+    if (std::vector<Drive> drives = FindShunts(lot, count); !drives.empty()) return drives;
   }
-  return false;
+  return {};
 }
 
 }  // namespace
 
-bool ClearsStraightOut(const Lot& lot) {
-  CarSet parked = lot.Parked();
-  while (const CarSet free = lot.Free(parked)) parked &= ~free;
-  return parked == 0;
+bool Soluble(Lot lot, int mostShunts) {
+  if (lot.Trapped()) return false;
+  for (;;) {
+    while (const CarSet free = lot.Free()) lot.Remove(free);
+    if (!lot.Parked()) return true;
+    const std::vector<Drive> shunts = FewestShunts(lot, mostShunts);
+    if (shunts.empty()) return false;
+    for (const Drive& drive : shunts) lot.Play(drive);
+    mostShunts -= static_cast<int>(shunts.size());
+  }
 }
 
 std::optional<Solution> Solve(Lot lot) {
-  if (lot.Trapped()) return std::nullopt;
-  Solution solution{.freeAtStart = std::popcount(lot.Free(lot.Parked()))};
+  Solution solution{.freeAtStart = std::popcount(lot.Free())};
   while (lot.Parked()) {
-    const CarSet free = lot.Free(lot.Parked());
-    if (!free && !Shunt(lot, solution)) return std::nullopt;
-    for (CarSet rest = free; rest; rest &= rest - 1) Play(WayOut(lot, std::countr_zero(rest)), lot, solution);
-    solution.chain += free != 0;
+    if (const CarSet free = lot.Free()) {
+      for (CarSet rest = free; rest; rest &= rest - 1) Play(WayOut(lot, std::countr_zero(rest)), lot, solution);
+      ++solution.chain;
+    } else {
+      const std::vector<Drive> shunts = FewestShunts(lot, kMostShuntsInARow);
+      if (shunts.empty()) return std::nullopt;
+      for (const Drive& drive : shunts) Play(drive, lot, solution);
+    }
   }
   return solution;
 }

@@ -7,8 +7,8 @@
 
 namespace Quarvel::Levels {
 
-/// True when no car has to be moved aside.
-bool ClearsStraightOut(const Lot& lot);
+/// True when `Solve` would succeed with at most so many cars moved aside. Much quicker than it.
+bool Soluble(Lot lot, int mostShunts);
 
 struct Solution {
   std::vector<Drive> drives;
