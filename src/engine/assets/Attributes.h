@@ -40,6 +40,14 @@ class Attributes {
     return With(name, [&](std::string_view text) { Parse(text, value); });
   }
 
+  template <std::derived_from<Asset> T>
+  bool operator()(std::string_view name, Ref<T>& asset) {
+    return With(name, [&](std::string_view address) {
+      Parse(address, asset);
+      Hold(asset);
+    });
+  }
+
   /// An enumeration, given the words for its values 0, 1, 2 and so on.
   template <class Enum>
   bool operator()(std::string_view name, Enum& value, std::initializer_list<std::string_view> words) {
@@ -61,6 +69,7 @@ class Attributes {
   const Element& Source() const { return m_element; }
 
  private:
+  void Hold(const Ref<Asset>& asset) const;
   static int IndexOf(std::string_view text, std::initializer_list<std::string_view> words);
 
   const Element& m_element;

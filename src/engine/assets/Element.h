@@ -27,6 +27,8 @@ struct Element {
   int line = 0;
   /// What a reader has made of this element, such as a mesh, for every later instance to share.
   mutable std::shared_ptr<const void> made;
+  /// The assets that the attributes name, so that they stay loaded for as long as this element does.
+  mutable std::vector<std::shared_ptr<const void>> held;
 
   /// The attribute's text, or null.
   const std::string* Find(std::string_view name) const;

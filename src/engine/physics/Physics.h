@@ -7,7 +7,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 
 #include "engine/scene/Node.h"
 
@@ -35,6 +34,9 @@ class Body : public Interpolated {
   Vec3 velocity{0};
   /// A kinematic body ignores its velocity; it still makes contacts.
   bool kinematic = false;
+
+  /// The world distance that one step moves it.
+  Vec3 StepMove() const;
 
  protected:
   void Bind(Fields& fields) override;

@@ -58,6 +58,7 @@ class Component : public Object {
  private:
   friend class Node;
   friend class Physics;
+  friend class Runtime;
   friend class TemplateBuilder;
   friend class World;
 

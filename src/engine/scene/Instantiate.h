@@ -33,6 +33,7 @@ class ComponentRegistry {
 Node& Instantiate(const Template& source, Node& parent);
 /// Throws for a null template, as a failed load hands over.
 Node& Instantiate(const Ref<Template>& source, Node& parent);
+/// Keeps the template loaded for the rest of the run.
 Node& Instantiate(std::string_view address, Node& parent);
 
 /// Builds and binds a copy without running it, then drops it. Throws what `Instantiate` would, and makes the

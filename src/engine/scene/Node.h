@@ -154,6 +154,7 @@ class Node final : public Object {
   void SetSize(Vec2 size);
   /// Fills the parent's rectangle.
   void Stretch();
+  bool Stretched() const { return m_anchorMin != m_anchorMax; }
   /// About the pivot, before the node's rotation and scale.
   Rect LocalRect() const { return {-m_pivot * Size(), (1.0f - m_pivot) * Size()}; }
   /// The box round the rectangle, in canvas units.
@@ -184,11 +185,14 @@ class Node final : public Object {
   friend class Interpolated;
   friend class TemplateBuilder;
   friend class World;
+  friend struct RunningRoutine;
 
   Component& Attach(std::unique_ptr<Component> component);
   static void Wake(Component& component);
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
+  Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
+  std::vector<Component*> ComponentsBelow();
   void UpdateActive();
   Vec2 AnchorPoint() const;
   void Invalidate();
@@ -199,6 +203,7 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Component>> m_components;
   bool m_activeSelf = true;
   bool m_active = true;
+  std::uint32_t m_deactivations = 0;  ///< Lets a routine see that its node has been off, however briefly.
 
   Vec3 m_position{0};  ///< From the anchor point.
   Quat m_rotation = kNoRotation;

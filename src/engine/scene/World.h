@@ -1,6 +1,7 @@
 // The tree of all nodes: the current scene, and beside it the objects that outlast every scene.
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/scene/Node.h"
 
 namespace Quarvel {
@@ -20,7 +21,7 @@ class World : public Object {
   void LoadScene(std::string address, Action loaded = {});
 
   /// Nodes in memory.
-  int NodeCount() const { return m_nodeCount; }
+  static int NodeCount();
 
   World();
   ~World() override;
@@ -36,9 +37,9 @@ class World : public Object {
   void Run(Component::Phase phase, const Node* only = nullptr);
   void FreeDestroyed();
 
-  int m_nodeCount = 0;
   std::unique_ptr<Node> m_root;
-  Handle<Node> m_scene;
+  Handle<Node> m_sceneHolder;  ///< Its one child is the scene, even while that is still being cloned.
+  Ref<Template> m_sceneTemplate;
   std::vector<Handle<Component>> m_awaitingFirstFrame;
   std::vector<Component*> m_subscribers[static_cast<int>(Component::Phase::Count)];
   std::vector<std::unique_ptr<Node>> m_destroyed;

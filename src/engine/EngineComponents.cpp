@@ -1,0 +1,33 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace Quarvel {
+
+ComponentRegistry::ComponentRegistry() {
+  Add<AudioSource>("AudioSource");
+
+  Add<Body>("Body");
+  Add<BoxCollider>("BoxCollider");
+  Add<Interpolated>("Interpolated");
+
+  Add<Button>("Button");
+  Add<Canvas>("Canvas");
+  Add<CanvasGroup>("CanvasGroup");
+  Add<Graphic>("Graphic");
+  Add<GridLayout>("GridLayout");
+  Add<Image>("Image");
+  Add<Mask>("Mask");
+  Add<ScrollView>("ScrollView");
+  Add<Shape>("Shape");
+  Add<Slider>("Slider");
+  Add<Text>("Text");
+  Add<Toggle>("Toggle");
+  Add<ToggleGroup>("ToggleGroup");
+}
+
+}  // namespace Quarvel

@@ -1,0 +1,163 @@
+#include "engine/ui/Font.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_ADVANCES_H
+#include FT_FREETYPE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/base/PerRun.h"
+#include "engine/ui/Text.h"
+
+namespace Quarvel {
+namespace {
+
+constexpr char kFamily[] = "Noto Sans CJK SC";
+constexpr int kGlyphMargin = 1;
+constexpr int kSolidCorner = 3;
+
+template <class T, auto Release>
+using Owner = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
+
+[[noreturn]] void ThrowNoFont() {
+  throw std::runtime_error(fmt::format("The font \"{}\" was not found. Install the package fonts-noto-cjk.", kFamily));
+}
+
+/// The file, and the face's index in it.
+std::pair<std::string, int> FindFont() {
+  const Owner<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+  if (!config) ThrowNoFont();
+  const Owner<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(
+      nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT, FcTypeInteger, FC_WEIGHT_BOLD, static_cast<char*>(nullptr)));
+  const Owner<FcObjectSet, FcObjectSetDestroy> properties(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
+  const Owner<FcFontSet, FcFontSetDestroy> found(FcFontList(config.get(), wanted.get(), properties.get()));
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
+    ThrowNoFont();
+  }
+  FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
+  return {reinterpret_cast<const char*>(file), index};
+}
+
+struct Typeface {
+  Typeface() {
+    const auto [file, index] = FindFont();
+    FT_Library opened = nullptr;
+    if (FT_Init_FreeType(&opened) != 0) ThrowNoFont();
+    library.reset(opened);
+    if (FT_New_Face(opened, file.c_str(), index, &face) != 0) ThrowNoFont();
+  }
+
+  Owner<FT_LibraryRec_, FT_Done_FreeType> library;
+  FT_Face face = nullptr;  ///< Freed with the library.
+};
+
+/// The font never changes, so it serves every run of the process.
+const Typeface& TheTypeface() {
+  static const Typeface typeface;
+  return typeface;
+}
+
+Owner<FT_GlyphRec, FT_Done_Glyph> Rasterize(char32_t character, int pixelSize, float outline) {
+  const Typeface& typeface = TheTypeface();
+  FT_Glyph glyph = nullptr;
+  FT_Set_Pixel_Sizes(typeface.face, 0, pixelSize);
+  if (FT_Load_Char(typeface.face, character, FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(typeface.face->glyph, &glyph)) {
+    return nullptr;
+  }
+  if (FT_Stroker stroker = nullptr; outline > 0 && FT_Stroker_New(typeface.library.get(), &stroker) == 0) {
+    FT_Stroker_Set(stroker, std::lround(outline * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_Stroke(&glyph, stroker, true);
+    FT_Stroker_Done(stroker);
+  }
+  const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+  Owner<FT_GlyphRec, FT_Done_Glyph> owned(glyph);
+  return drawn ? std::move(owned) : nullptr;
+}
+
+}  // namespace
+
+void RequireFont() { TheTypeface(); }
+
+std::u32string MissingGlyphs(std::string_view text) {
+  std::u32string missing = DecodeUtf8(text);
+  std::erase_if(missing, [](char32_t c) { return c < U' ' || FT_Get_Char_Index(TheTypeface().face, c) != 0; });
+  return missing;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int length = std::countl_one(lead);
+    char32_t character = lead & (0x7F >> length);
+    int read = 1;
+    for (; read < length && at < text.size() && (text[at] & 0xC0) == 0x80; ++read) {
+      character = character << 6 | (text[at++] & 0x3F);
+    }
+    characters += length == 0 || (length >= 2 && length <= 4 && read == length) ? character : U'\uFFFD';
+  }
+  return characters;
+}
+
+float GlyphAdvance(char32_t character) {
+  FT_Face face = TheTypeface().face;
+  FT_Fixed advance = 0;
+  FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
+  return static_cast<float>(advance) / face->units_per_EM;
+}
+
+GlyphCache& GlyphCache::Instance() { return PerRun<GlyphCache>(); }
+
+GlyphAtlas& GlyphCache::BeginFrame() {
+  if (m_pen.y + m_shelfHeight > GlyphAtlas::kSize * 7 / 8) Clear();
+  return m_atlas;
+}
+
+const GlyphCache::Glyph& GlyphCache::Get(char32_t character, int pixelSize, float outline) {
+  const auto [entry, isNew] = m_glyphs.try_emplace({character, pixelSize, outline});
+  if (isNew) entry->second = Draw(character, pixelSize, outline);
+  return entry->second;
+}
+
+void GlyphCache::Clear() {
+  m_glyphs.clear();
+  m_atlas.pixels.assign(std::size_t{GlyphAtlas::kSize} * GlyphAtlas::kSize, 0);
+  for (int row = 0; row < kSolidCorner; ++row) std::fill_n(&m_atlas.pixels[row * GlyphAtlas::kSize], kSolidCorner, 255);
+  m_pen = {kSolidCorner + 1, 0};
+  m_shelfHeight = kSolidCorner + 1;
+  MarkChanged(0, GlyphAtlas::kSize);
+}
+
+GlyphCache::Glyph GlyphCache::Draw(char32_t character, int pixelSize, float outline) {
+  const auto rasterized = Rasterize(character, pixelSize, outline);
+  if (!rasterized) return {};
+  const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(rasterized.get());
+  const FT_Bitmap& bitmap = drawn.bitmap;
+  const glm::ivec2 size = glm::ivec2{bitmap.width, bitmap.rows} + 2 * kGlyphMargin;
+  if (m_pen.x + size.x > GlyphAtlas::kSize) m_pen = {0, m_pen.y + std::exchange(m_shelfHeight, 0)};
+  m_shelfHeight = std::max(m_shelfHeight, size.y);
+  if (bitmap.width == 0 || m_pen.y + size.y > GlyphAtlas::kSize) return {};
+
+  for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+    std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
+                &m_atlas.pixels[(m_pen.y + kGlyphMargin + row) * GlyphAtlas::kSize + m_pen.x + kGlyphMargin]);
+  }
+  MarkChanged(m_pen.y, m_pen.y + size.y);
+  const Vec2 corner{drawn.left - kGlyphMargin, drawn.top + kGlyphMargin - size.y};
+  const Rect uv{Vec2{m_pen.x, m_pen.y + size.y} / float{GlyphAtlas::kSize},
+                Vec2{m_pen.x + size.x, m_pen.y} / float{GlyphAtlas::kSize}};
+  m_pen.x += size.x;
+  return {{corner, corner + Vec2{size}}, uv};
+}
+
+void GlyphCache::MarkChanged(int firstRow, int endRow) {
+  m_atlas.firstChangedRow = m_atlas.endChangedRow == 0 ? firstRow : std::min(m_atlas.firstChangedRow, firstRow);
+  m_atlas.endChangedRow = std::max(m_atlas.endChangedRow, endRow);
+}
+
+}  // namespace Quarvel
