@@ -13,7 +13,6 @@ World::~World() = default;
 World& World::Instance() { return PerRun<World>(); }
 
 Node& World::Scene() {
-
   if (!m_sceneHolder) m_sceneHolder = m_root->AddChild("Scene");
   return m_sceneHolder->ChildCount() > 0 ? m_sceneHolder->Child(0) : m_sceneHolder->AddChild("");
 }

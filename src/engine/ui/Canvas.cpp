@@ -67,9 +67,8 @@ void Canvas::OnCreate() {
 }
 
 Tween CanvasGroup::FadeTo(float target, float seconds) {
-  return Tween(GetNode(), seconds, [this, target] {
-    return [this, from = alpha, target](float t) { alpha = glm::mix(from, target, t); };
-  });
+  return Tween(GetNode(), seconds,
+               [this, target] { return [this, from = alpha, target](float t) { alpha = glm::mix(from, target, t); }; });
 }
 
 void CanvasGroup::Bind(Fields& fields) {

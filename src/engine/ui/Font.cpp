@@ -30,8 +30,9 @@ using Owner = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
 std::pair<std::string, int> FindFont() {
   const Owner<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
   if (!config) ThrowNoFont();
-  const Owner<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(
-      nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT, FcTypeInteger, FC_WEIGHT_BOLD, static_cast<char*>(nullptr)));
+  const Owner<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT,
+                                                                 FcTypeInteger, FC_WEIGHT_BOLD,
+                                                                 static_cast<char*>(nullptr)));
   const Owner<FcObjectSet, FcObjectSetDestroy> properties(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
   const Owner<FcFontSet, FcFontSetDestroy> found(FcFontList(config.get(), wanted.get(), properties.get()));
   FcChar8* file = nullptr;

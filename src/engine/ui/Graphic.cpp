@@ -9,7 +9,8 @@
 namespace Quarvel {
 namespace {
 
-/// Concentric outlines of one rounded rectangle. Each is a run of vertices, anticlockwise from the top of the right side.
+/// Concentric outlines of one rounded rectangle. Each is a run of vertices, anticlockwise from the top of the right
+/// side.
 class Outlines {
  public:
   Outlines(Painter& painter, const Shape& shape, const Rect& area)
@@ -177,7 +178,8 @@ void Image::Paint(Painter& painter) const {
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect cell{{across.edges[x], up.edges[y]}, {across.edges[x + 1], up.edges[y + 1]}};
-      if (!cell.Empty()) painter.Quad(cell, {{across.uv[x], 1 - up.uv[y]}, {across.uv[x + 1], 1 - up.uv[y + 1]}}, color);
+      if (!cell.Empty())
+        painter.Quad(cell, {{across.uv[x], 1 - up.uv[y]}, {across.uv[x + 1], 1 - up.uv[y + 1]}}, color);
     }
   }
 }
