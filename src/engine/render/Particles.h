@@ -2,7 +2,9 @@
 // is drawn with the screens, and its lengths are canvas units.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/assets/Asset.h"
 #include "engine/base/Random.h"
@@ -23,8 +25,16 @@ class Particles : public Component {
     float angle = 0;  ///< Degrees about `axis`; about the line of sight for those that face the camera.
   };
 
+  /// The square on which a particle's sprite is drawn.
+  struct Card {
+    static constexpr Vec2 kUvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+    std::array<Vec3, 4> corners;
+    Color color;
+  };
+
   Look look = Look::Dot;
-  /// Drawn facing the camera, in place of `look`.
+  /// The look's own picture, unless the template gives another.
   Ref<Sprite> sprite;
   /// Height over width.
   float aspect = 1;
@@ -41,6 +51,9 @@ class Particles : public Component {
   bool Playing() const { return m_emitting || !m_births.empty(); }
 
   std::vector<Particle> Live() const;
+  Card CardOf(const Particle& particle, Quat camera) const;
+  /// Under a Canvas, and so no part of the 3D scene.
+  bool OnScreen() const { return m_onScreen; }
 
  protected:
   void Bind(Fields& fields) override;
@@ -55,14 +68,13 @@ class Particles : public Component {
     double time = 0;
     float lifetime = 0;
     std::uint64_t seed = 0;
-    Vec3 origin{0};
-    Quat rotation = kNoRotation;
+    Mat4 emitter{1};
   };
 
+  std::vector<Particles*> Family() const;
   void Begin();
-  void Advance(float seconds);
-  void Emit(double time, Vec3 origin);
-  Particle Evaluate(const Birth& birth) const;
+  void EmitDue(float seconds);
+  Particle Evaluate(const Birth& birth, const Mat4& emitter) const;
 
   // What templates set. Each Vec2 is a range, from which every particle draws its own value.
   bool m_autoPlay = true;
@@ -83,8 +95,8 @@ class Particles : public Component {
   float m_gravity = 0;
   float m_drag = 0;
   float m_sway = 0;
-  std::vector<Color> m_colors{kWhite};
-  std::vector<Color> m_colorOverLife{kWhite};
+  std::vector<Vec4> m_colors{Vec4{1}};
+  std::vector<Vec4> m_colorOverLife{Vec4{1}};
   std::vector<float> m_sizeOverLife{1};
   std::vector<float> m_alphaOverLife{1};
 
@@ -95,8 +107,8 @@ class Particles : public Component {
   double m_start = 0;      ///< When the emitting began or will begin.
   int m_burstsMade = 0;    ///< Since `m_start`.
   int m_streamedMade = 0;  ///< Since `m_start`, by the rate.
-  Vec3 m_lastOrigin{0};
-  bool m_hasLastOrigin = false;
+  std::optional<Vec3> m_lastOrigin;
+  bool m_onScreen = false;
 };
 
 }  // namespace Quarvel

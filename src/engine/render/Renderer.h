@@ -11,6 +11,11 @@ namespace Quarvel {
 struct PassStats {
   int drawCalls = 0;
   int triangles = 0;
+
+  void Count(std::size_t trianglesOfOneCall) {
+    ++drawCalls;
+    triangles += static_cast<int>(trianglesOfOneCall);
+  }
 };
 
 struct RenderStats {
@@ -32,6 +37,9 @@ class Renderer {
   void Draw();
   /// Into the window's back buffer, with the picture's lower left corner at `origin` and dark bars round it. Pixels.
   void DrawToWindow(glm::ivec2 origin, glm::ivec2 windowSize);
+  /// A frame normally redraws only what has changed. This makes the next one draw the whole scene, as it must while
+  /// the camera moves: for measuring the worst case.
+  void Invalidate();
   /// Waits until everything has been drawn.
   void Finish();
   /// What the last `Draw` drew. Where the camera's background is not opaque, the colours are premultiplied.

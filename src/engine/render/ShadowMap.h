@@ -1,0 +1,42 @@
+// The scene's depth as the sun sees it, over what the camera has in view.
+//
+// Casters at rest are drawn once into a map of their own. Each frame, that map is copied back over the places where
+// something has moved, and only the moving casters are drawn again.
+#pragma once
+
+#include "engine/render/MeshBatcher.h"
+
+namespace Quarvel {
+
+class ShadowMap {
+ public:
+  /// Brings the map up to date, and says whether it now covers another area.
+  bool Update(const View& view, const Stage& stage, MeshBatcher& batcher, PassStats& stats);
+  void Release() { Allocate(0); }
+
+  /// Compares depths when sampled.
+  GLuint GetTexture() const { return m_all->GetTexture(); }
+  /// From the world to the map's clip space.
+  const Mat4& Matrix() const { return m_projector.matrix; }
+  /// World units.
+  float TexelSize() const { return m_area.Size().x / m_projector.size.x; }
+
+ private:
+  void Allocate(int size);
+  bool Fit(const View& view, const Stage& stage);
+  void DrawCasters(const Stage& stage, bool restless, const DirtyRegion& region, MeshBatcher& batcher, PassStats& stats);
+  void Paint(const Gl::Target& target, const Gl::Program& program, const DirtyRegion& region, PassStats& stats);
+
+  Gl::Program m_casterProgram{"shadow", "shadow"};
+  Gl::Program m_clearProgram{"region", "shadow"};
+  Gl::Program m_copyProgram{"region", "shadow", "COPY"};
+  RegionPainter m_painter;
+  std::optional<Gl::Target> m_resting;
+  std::optional<Gl::Target> m_all;
+  Quat m_sunRotation = kNoRotation;
+  /// What the map covers, in the sun's own space.
+  Bounds m_area;
+  Projector m_projector;
+};
+
+}  // namespace Quarvel

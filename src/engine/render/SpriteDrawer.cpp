@@ -1,0 +1,129 @@
+#include "engine/render/SpriteDrawer.h"
+
+#include <bit>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/Log.h"
+
+namespace Quarvel {
+namespace {
+
+/// Plain triangles that cover more pixels than this are worth a call of their own, which reads no texture.
+constexpr float kLargeArea = 40'000;
+
+Gl::Texture LoadTexture(const std::filesystem::path& file) {
+  // A damaged picture is reported once and drawn as nothing.
+  Bitmap bitmap{{1, 1}, {glm::u8vec4{0}}};
+  Guarded([&] { bitmap = Bitmap::Load(file); });
+  for (glm::u8vec4& pixel : bitmap.pixels) pixel = {(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
+  const int levels = std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y)));
+  Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, bitmap.size, GL_LINEAR, levels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  return texture;
+}
+
+void DrawIndexed(std::uint32_t first, std::uint32_t end, PassStats& stats) {
+  if (first == end) return;
+  glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(first)));
+  stats.Count((end - first) / 3);
+}
+
+/// Where the run of plain triangles from `first` on ends, and the pixels that it covers.
+std::pair<std::uint32_t, float> PlainRun(const DrawList& list, std::uint32_t first, std::uint32_t end) {
+  float area = 0;
+  for (; first < end; first += 3) {
+    const auto corner = [&](int i) -> const UiVertex& { return list.vertices[list.indices[first + i]]; };
+    if (corner(0).uv != GlyphAtlas::kSolidUv || corner(1).uv != GlyphAtlas::kSolidUv) break;
+    area += std::abs(glm::determinant(glm::mat2{corner(1).position - corner(0).position, corner(2).position - corner(0).position})) / 2;
+  }
+  return {first, area};
+}
+
+}  // namespace
+
+SpriteDrawer::GpuSprite::GpuSprite(const Sprite& sprite) : texture(LoadTexture(sprite.file)) {}
+
+template <class Vertex>
+void SpriteDrawer::Begin(const std::vector<Vertex>& vertices, const Mat4& toClip) {
+  glBindVertexArray(m_layout);
+  Gl::Upload(GL_ARRAY_BUFFER, m_vertices, vertices);
+  Gl::Attribute(0, decltype(Vertex::position)::length(), GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  for (const Gl::Program* program : {&m_plainProgram, &m_glyphProgram, &m_spriteProgram}) {
+    program->Use();
+    program->Set("toClip", toClip);
+  }
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SpriteDrawer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, PassStats& stats) {
+  if (list.indices.empty()) return;
+  if (list.atlas) UploadGlyphs(*list.atlas);
+  Begin(list.vertices, glm::ortho<float>(0, size.x, 0, size.y));
+  Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, m_indices, list.indices);
+  glDisable(GL_DEPTH_TEST);
+  for (const DrawList::Batch& batch : list.batches) {
+    const Rect clip = batch.clip.Intersection({Vec2{0}, size});
+    Gl::Scissor({clip.min + Vec2{origin}, clip.max + Vec2{origin}});
+    if (batch.sprite) {
+      UseSprite(batch.sprite, batch.grey, false);
+      DrawIndexed(batch.firstIndex, batch.firstIndex + batch.indexCount, stats);
+    } else {
+      DrawUntextured(list, batch, stats);
+    }
+  }
+}
+
+void SpriteDrawer::DrawUntextured(const DrawList& list, const DrawList::Batch& batch, PassStats& stats) {
+  glBindTexture(GL_TEXTURE_2D, m_glyphs);
+  const std::uint32_t end = batch.firstIndex + batch.indexCount;
+  std::uint32_t drawn = batch.firstIndex;
+  for (std::uint32_t next = drawn; next < end;) {
+    const auto [runEnd, area] = PlainRun(list, next, end);
+    if (area > kLargeArea) {
+      m_glyphProgram.Use();
+      DrawIndexed(drawn, next, stats);
+      m_plainProgram.Use();
+      DrawIndexed(next, drawn = runEnd, stats);
+    }
+    next = runEnd + 3;
+  }
+  m_glyphProgram.Use();
+  DrawIndexed(drawn, end, stats);
+}
+
+void SpriteDrawer::Draw(const CardList& list, const Mat4& toClip, PassStats& stats) {
+  if (list.vertices.empty()) return;
+  Begin(list.vertices, toClip);
+  glDepthMask(GL_FALSE);
+  for (const CardList::Batch& batch : list.batches) {
+    UseSprite(batch.sprite, false, batch.additive);
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    stats.Count(batch.vertexCount / 3);
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void SpriteDrawer::UseSprite(const Ref<Sprite>& sprite, bool grey, bool additive) {
+  glBindTexture(GL_TEXTURE_2D, m_sprites.Get(sprite).texture);
+  m_spriteProgram.Use();
+  m_spriteProgram.Set("grey", grey ? 1.0f : 0.0f);
+  m_spriteProgram.Set("covering", additive ? 0.0f : 1.0f);
+}
+
+void SpriteDrawer::UploadGlyphs(GlyphAtlas& atlas) {
+  const int first = m_hasGlyphs ? atlas.firstChangedRow : 0;
+  const int end = m_hasGlyphs ? atlas.endChangedRow : GlyphAtlas::kSize;
+  if (end <= first || atlas.pixels.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, m_glyphs);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                  &atlas.pixels[first * GlyphAtlas::kSize]);
+  atlas.firstChangedRow = atlas.endChangedRow = 0;
+  m_hasGlyphs = true;
+}
+
+}  // namespace Quarvel

@@ -1,0 +1,70 @@
+#include "engine/render/View.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sun.h"
+
+namespace Quarvel {
+namespace {
+
+/// By `Sun::ShadowResolution`.
+constexpr int kShadowMapSizes[] = {768, 1024, 1536};
+
+/// Nothing comes nearer to a camera than this share of its height. Moving the near plane out that far keeps road
+/// markings apart from the road when they are seen from high up.
+constexpr float kClearShareOfHeight = 0.1f;
+constexpr float kLeastSunSlope = 0.1f;
+
+}  // namespace
+
+Rect Projector::Cover(const Bounds& box) const {
+  Bounds seen;
+  // A bit for each side of the view that every corner so far lies beyond.
+  unsigned beyond = ~0u;
+  bool behind = false;
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 p = matrix * Vec4{box.Corner(i), 1};
+    beyond &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 | (p.z > p.w) << 5;
+    behind |= p.w <= 0;
+    if (!behind) seen.Add(Vec3{p} / p.w);
+  }
+  if (beyond != 0) return {};
+  if (behind) return {Vec2{0}, size};
+  const Vec2 half = Vec2{size} / 2.0f;
+  return Rect{(Vec2{seen.min} + 1.0f) * half, (Vec2{seen.max} + 1.0f) * half}.Grown(1);
+}
+
+View::View(const Camera& camera)
+    : eye(camera.GetNode().DrawPosition()),
+      rotation(camera.GetNode().Rotation()),
+      spread(camera.Spread()),
+      farPlane(camera.farPlane),
+      background(camera.background) {
+  const float nearPlane = std::max(camera.nearPlane, eye.y * kClearShareOfHeight);
+  projector.size = Runtime::Instance().ScreenSize();
+  projector.matrix = glm::perspectiveLH_NO(glm::radians(camera.fov), Camera::Aspect(), nearPlane, farPlane) *
+                     glm::translate(glm::mat4_cast(glm::inverse(rotation)), -eye);
+  const Fxaa* filter = camera.GetNode().Get<Fxaa>();
+  fxaa = filter && filter->Enabled();
+
+  const Sun standIn;
+  const Sun& sun = Sun::First() ? *Sun::First() : standIn;
+  sunRotation = Sun::First() ? sun.GetNode().Rotation() : Euler(Sun::kDefaultEuler);
+  sunColor = sun.color.Rgba();
+  skyColor = sun.sky.Rgba();
+  groundColor = sun.ground.Rgba();
+  if (sun.shadows) shadowMapSize = kShadowMapSizes[static_cast<int>(sun.shadowResolution)];
+}
+
+Bounds View::WithShadow(Bounds box, float floor) const {
+  const Vec3 direction = SunDirection();
+  const Vec3 fall = direction * std::max(box.max.y - floor, 0.0f) / std::max(-direction.y, kLeastSunSlope);
+  box.min += glm::min(fall, 0.0f) * Vec3{1, 0, 1};
+  box.max += glm::max(fall, 0.0f) * Vec3{1, 0, 1};
+  box.min.y = std::min(box.min.y, floor);
+  return box;
+}
+
+}  // namespace Quarvel
