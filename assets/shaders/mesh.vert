@@ -37,6 +37,8 @@ void main() {
   vec3 base = color.rgb + paint.rgb * color.a;
   float gloss = finish.x, glow = finish.y;
   float sunward = max(dot(n, toSun), 0.0);
+  // Slanting light is lifted, which keeps walls bright.
+  sunward *= 1.5 - 0.5 * sunward;
 
   float highlight = max(dot(n, normalize(toSun + toEye)), 0.0);
   highlight *= highlight;

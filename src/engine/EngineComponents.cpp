@@ -1,5 +1,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sun.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/GridLayout.h"
@@ -9,6 +13,12 @@
 namespace Quarvel {
 
 ComponentRegistry::ComponentRegistry() {
+  Add<Camera>("Camera");
+  Add<Fxaa>("Fxaa");
+  Add<Mesh>("Mesh");
+  Add<Particles>("Particles");
+  Add<Sun>("Sun");
+
   Add<AudioSource>("AudioSource");
 
   Add<Body>("Body");

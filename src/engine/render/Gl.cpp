@@ -13,7 +13,8 @@ constexpr GLsizei kLogLength = 2048;
 void Attach(GLuint program, GLenum stage, const std::string& path, std::string_view variant) {
   const std::optional<std::string> body = Assets::LoadText(path);
   if (!body) throw AssetError(path + ": there is no such shader");
-  const std::string source = fmt::format("#version 300 es\n#define {}\nprecision highp float;\n#line 1\n{}", variant, *body);
+  const std::string source =
+      fmt::format("#version 300 es\n#define {}\nprecision highp float;\n#line 1\n{}", variant, *body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

@@ -48,7 +48,9 @@ class Program {
   void Set(const char* uniform, Vec2 value) const { glUniform2fv(Location(uniform), 1, &value.x); }
   void Set(const char* uniform, Vec3 value) const { glUniform3fv(Location(uniform), 1, &value.x); }
   void Set(const char* uniform, Vec4 value) const { glUniform4fv(Location(uniform), 1, &value.x); }
-  void Set(const char* uniform, const Mat4& value) const { glUniformMatrix4fv(Location(uniform), 1, false, &value[0].x); }
+  void Set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Location(uniform), 1, false, &value[0].x);
+  }
 
  private:
   GLint Location(const char* uniform) const { return glGetUniformLocation(m_name, uniform); }

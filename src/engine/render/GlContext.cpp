@@ -5,7 +5,9 @@
 namespace Quarvel {
 namespace {
 
-[[noreturn]] void Fail() { throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError())); }
+[[noreturn]] void Fail() {
+  throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+}
 
 }  // namespace
 

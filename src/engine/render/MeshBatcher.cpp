@@ -53,7 +53,8 @@ void MeshBatcher::Draw(PassStats& stats) {
   // Cameras and the sun look down, so this is front to back where it matters: the ground comes last.
   std::ranges::stable_sort(m_batches, std::greater{}, [](const Batch& batch) { return batch.first->bounds.max.y; });
   std::vector<Instance> instances;
-  for (const Batch& batch : m_batches) instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
+  for (const Batch& batch : m_batches)
+    instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
   Gl::Upload(GL_ARRAY_BUFFER, m_instances, instances);
 
   glEnable(GL_CULL_FACE);

@@ -42,7 +42,8 @@ void ParticleFrame::AddCards(const Particles& emitter, const View& view) {
     Bounds bounds;
     for (const Vec3 corner : card.corners) bounds.Add(corner);
     if (!Cover(bounds, view)) continue;
-    for (const int i : {0, 1, 2, 0, 2, 3}) cards.vertices.push_back({card.corners[i], card.kUvs[i], Bytes(card.color.Rgba())});
+    for (const int i : {0, 1, 2, 0, 2, 3})
+      cards.vertices.push_back({card.corners[i], card.kUvs[i], Bytes(card.color.Rgba())});
   }
 
   const std::size_t count = cards.vertices.size() - first;

@@ -35,7 +35,9 @@ Vec3 DrawDirection(Random& random, float degrees) {
 }
 
 /// The same on a screen, which has no depth.
-Vec3 DrawFlatDirection(Random& random, float degrees) { return AngleAxis(random.Float(-degrees, degrees), kForward) * kUp; }
+Vec3 DrawFlatDirection(Random& random, float degrees) {
+  return AngleAxis(random.Float(-degrees, degrees), kForward) * kUp;
+}
 
 /// Between values that stand at even steps from 0 to 1.
 template <class T>
@@ -67,7 +69,8 @@ class ParticleGraphic : public Graphic {
     for (const Particles::Particle& particle : m_particles.Live()) {
       const Particles::Card card = m_particles.CardOf(particle, kNoRotation);
       std::array<std::uint32_t, 4> corners;
-      for (int i = 0; i < 4; ++i) corners[i] = painter.Vertex(toLocal * Vec4{card.corners[i], 1}, card.color, card.kUvs[i]);
+      for (int i = 0; i < 4; ++i)
+        corners[i] = painter.Vertex(toLocal * Vec4{card.corners[i], 1}, card.color, card.kUvs[i]);
       painter.Quad(corners[0], corners[1], corners[2], corners[3]);
     }
   }
@@ -196,10 +199,13 @@ void Particles::EmitDue(float seconds) {
   // A particle starts where the node was at its own moment, so a quick car leaves an even trail.
   const auto emit = [&](double sinceStart) {
     Birth birth{m_start + sinceStart, Draw(m_random, m_lifetime), m_random.Next(), matrix};
-    if (seconds > 0) birth.emitter[3] -= Vec4{moved * std::min(1.0f, static_cast<float>(m_now - birth.time) / seconds), 0};
+    if (seconds > 0)
+      birth.emitter[3] -= Vec4{moved * std::min(1.0f, static_cast<float>(m_now - birth.time) / seconds), 0};
     if (m_births.size() < kMostParticles) m_births.push_back(birth);
   };
-  const auto due = [&](double sinceStart) { return sinceStart <= m_now - m_start && (m_loop || sinceStart < m_duration); };
+  const auto due = [&](double sinceStart) {
+    return sinceStart <= m_now - m_start && (m_loop || sinceStart < m_duration);
+  };
 
   for (; m_burst > 0 && due(m_burstsMade * double{m_duration}); ++m_burstsMade) {
     for (int i = 0; i < m_burst; ++i) emit(m_burstsMade * double{m_duration});

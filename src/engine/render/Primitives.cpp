@@ -46,7 +46,8 @@ Loft Turned(int segments, float from = 0, float to = kFullTurn) {
 }
 
 Loft TurnedThroughArc(Attributes& attributes) {
-  return Turned(ReadCount(attributes, "segments", 16, 1), attributes.Get("from", 0.0f), attributes.Get("to", kFullTurn));
+  return Turned(ReadCount(attributes, "segments", 16, 1), attributes.Get("from", 0.0f),
+                attributes.Get("to", kFullTurn));
 }
 
 Contour RoundedRectangle(Vec2 size, float radius, int steps) {
@@ -109,7 +110,8 @@ Loft Globe(Attributes& attributes, float degrees) {
   const Vec3 radii = glm::max(attributes.Get("size", Vec3{attributes.Get("radius", 0.5f) * 2}) / 2.0f, 1e-4f);
   const int segments = ReadCount(attributes, "segments", 10, 3);
   Loft loft = Turned(segments);
-  AddArc(loft.profile, Vec2{0}, 1, degrees, 0, std::max(2, static_cast<int>(std::round(segments * degrees / kFullTurn))));
+  AddArc(loft.profile, Vec2{0}, 1, degrees, 0,
+         std::max(2, static_cast<int>(std::round(segments * degrees / kFullTurn))));
   for (ContourPoint& point : loft.outline) {
     point.outwards *= Vec2{radii.x, radii.z};
     point.normal /= Vec2{radii.x, radii.z};

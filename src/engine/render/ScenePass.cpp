@@ -13,7 +13,6 @@ constexpr float kFilterReach = 6;
 
 const Gl::Target& ScenePass::Draw(const Camera& camera, RenderStats& stats) {
   View view(camera);
-  if (getenv("FXAA")) view.fxaa = true;
   if (view.projector.size != m_view.projector.size || view.fxaa != m_view.fxaa) Allocate(view);
   if (view != m_view) m_valid = false;
   m_view = view;

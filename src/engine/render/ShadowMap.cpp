@@ -97,12 +97,14 @@ bool ShadowMap::Fit(const View& view, const Stage& stage) {
   const Vec2 center = glm::round(Vec2{needed.Center()} / texel) * texel;
   m_area = {{center - side / 2, needed.min.z - kDepthMargin}, {center + side / 2, needed.max.z + kDepthMargin}};
   m_sunRotation = view.sunRotation;
-  m_projector.matrix = glm::orthoLH_NO(m_area.min.x, m_area.max.x, m_area.min.y, m_area.max.y, m_area.min.z, m_area.max.z) *
-                       glm::mat4_cast(glm::inverse(m_sunRotation));
+  m_projector.matrix =
+      glm::orthoLH_NO(m_area.min.x, m_area.max.x, m_area.min.y, m_area.max.y, m_area.min.z, m_area.max.z) *
+      glm::mat4_cast(glm::inverse(m_sunRotation));
   return true;
 }
 
-void ShadowMap::Paint(const Gl::Target& target, const Gl::Program& program, const DirtyRegion& region, PassStats& stats) {
+void ShadowMap::Paint(const Gl::Target& target, const Gl::Program& program, const DirtyRegion& region,
+                      PassStats& stats) {
   target.Bind();
   Gl::Scissor(region.Extent());
   program.Use();

@@ -24,7 +24,8 @@ class ShadowMap {
  private:
   void Allocate(int size);
   bool Fit(const View& view, const Stage& stage);
-  void DrawCasters(const Stage& stage, bool restless, const DirtyRegion& region, MeshBatcher& batcher, PassStats& stats);
+  void DrawCasters(const Stage& stage, bool restless, const DirtyRegion& region, MeshBatcher& batcher,
+                   PassStats& stats);
   void Paint(const Gl::Target& target, const Gl::Program& program, const DirtyRegion& region, PassStats& stats);
 
   Gl::Program m_casterProgram{"shadow", "shadow"};

@@ -119,10 +119,12 @@ struct ShapeList::Entry {
     const float height = piece.bounds.Size().y;
     for (const auto& [position, normal] : patch.points) {
       const float up = height > 1e-4f ? (position.y - piece.bounds.min.y) / height : 1;
-      piece.vertices.push_back({position, normal, Bytes(Vec4{ink.base, ink.paintShare} * glm::mix(setting.shade, 1.0f, up)),
+      piece.vertices.push_back({position, normal,
+                                Bytes(Vec4{ink.base, ink.paintShare} * glm::mix(setting.shade, 1.0f, up)),
                                 Bytes({setting.gloss, setting.glow, 0, 0})});
     }
-    for (const auto& triangle : patch.triangles) piece.indices.insert(piece.indices.end(), triangle.begin(), triangle.end());
+    for (const auto& triangle : patch.triangles)
+      piece.indices.insert(piece.indices.end(), triangle.begin(), triangle.end());
     return piece;
   }
 };

@@ -18,7 +18,8 @@ Gl::Texture LoadTexture(const std::filesystem::path& file) {
   for (glm::u8vec4& pixel : bitmap.pixels) pixel = {(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
   const int levels = std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y)));
   Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, bitmap.size, GL_LINEAR, levels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   return texture;
 }
@@ -35,7 +36,9 @@ std::pair<std::uint32_t, float> PlainRun(const DrawList& list, std::uint32_t fir
   for (; first < end; first += 3) {
     const auto corner = [&](int i) -> const UiVertex& { return list.vertices[list.indices[first + i]]; };
     if (corner(0).uv != GlyphAtlas::kSolidUv || corner(1).uv != GlyphAtlas::kSolidUv) break;
-    area += std::abs(glm::determinant(glm::mat2{corner(1).position - corner(0).position, corner(2).position - corner(0).position})) / 2;
+    area += std::abs(glm::determinant(
+                glm::mat2{corner(1).position - corner(0).position, corner(2).position - corner(0).position})) /
+            2;
   }
   return {first, area};
 }

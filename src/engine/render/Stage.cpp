@@ -16,7 +16,8 @@ Prop PropOf(const Mesh& mesh) {
   Prop prop{mesh.GetGeometry(), mesh.GetNode().DrawMatrix(), mesh.paint.WithAlpha(mesh.opacity)};
   if (!prop.geometry) return prop;
   prop.bounds = prop.geometry->bounds.Transformed(prop.matrix);
-  prop.castsShadow = mesh.castShadow && prop.Opaque() && !prop.geometry->casting.empty() && prop.bounds.max.y > kGroundTop;
+  prop.castsShadow =
+      mesh.castShadow && prop.Opaque() && !prop.geometry->casting.empty() && prop.bounds.max.y > kGroundTop;
   return prop;
 }
 
@@ -56,7 +57,8 @@ void Stage::ForgetChanges() {
 void Stage::Follow(Record& record, Prop now) {
   const Prop& before = record.prop;
   const bool isNew = !before.geometry;
-  const bool moved = now.geometry != before.geometry || now.matrix != before.matrix || now.castsShadow != before.castsShadow;
+  const bool moved =
+      now.geometry != before.geometry || now.matrix != before.matrix || now.castsShadow != before.castsShadow;
   record.present = true;
   record.framesAtRest = isNew ? kFramesToSettle : moved ? 0 : std::min(record.framesAtRest + 1, kFramesToSettle);
   now.restless = record.framesAtRest < kFramesToSettle;

@@ -13,10 +13,10 @@ class Sun : public Component {
   /// How the sun is turned in a scene that has none, and a good choice for one that has.
   static constexpr Vec3 kDefaultEuler{52, 62, 0};
 
-  Color color{0.49f, 0.41f, 0.24f};
+  Color color{0.43f, 0.37f, 0.22f};
   /// Ambient light on surfaces that face up, and on those that face down.
-  Color sky{0.63f, 0.68f, 0.80f};
-  Color ground{0.60f, 0.54f, 0.54f};
+  Color sky{0.63f, 0.68f, 0.81f};
+  Color ground{0.73f, 0.69f, 0.72f};
   bool shadows = true;
   ShadowResolution shadowResolution = ShadowResolution::High;
 

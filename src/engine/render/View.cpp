@@ -26,7 +26,8 @@ Rect Projector::Cover(const Bounds& box) const {
   bool behind = false;
   for (int i = 0; i < 8; ++i) {
     const Vec4 p = matrix * Vec4{box.Corner(i), 1};
-    beyond &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 | (p.z > p.w) << 5;
+    beyond &=
+        (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 | (p.z > p.w) << 5;
     behind |= p.w <= 0;
     if (!behind) seen.Add(Vec3{p} / p.w);
   }
