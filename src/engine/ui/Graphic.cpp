@@ -133,6 +133,11 @@ void Shape::Paint(Painter& painter) const {
   Rect area = GetNode().LocalRect();
   area = {area.min + Vec2{inset.x, inset.y}, area.max - Vec2{inset.z, inset.w}};
   area.max.x = glm::mix(area.min.x, area.max.x, std::clamp(fill, 0.0f, 1.0f));
+  if (fill < 1) {
+    // A fill narrower than its corners is lower too, so that it stays inside the round end of its track.
+    const Vec2 pinch{0, std::max(std::min(radius, area.Size().y / 2) - area.Size().x / 2, 0.0f)};
+    area = {area.min + pinch, area.max - pinch};
+  }
   if (area.Empty() || (color.a <= 0 && !bottomColor)) return;
 
   // Square shapes get hard edges, so that two that abut leave no seam.
