@@ -1,0 +1,47 @@
+#include "core/SceneRoot.h"
+
+#include "core/MyBehaviourExt.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "host/DontDestroy.h"
+#include "host/GraphicsUtils.h"
+#include "host/MyPlatformUtils.h"
+
+namespace Quarvel {
+namespace {
+
+constexpr std::size_t kMainLevelsKept = 4;
+
+LevelDataCache LevelsOf(SceneId id) {
+  return id == SceneId::Main ? LevelDataCache("levels", kMainLevelsKept) : LevelDataCache("challenge_levels");
+}
+
+}  // namespace
+
+SceneRoot::SceneRoot(SceneId id) : m_id(id), LevelDataDic(LevelsOf(id)) {}
+
+void SceneRoot::Bind(Fields& fields) {
+  fields.With("m_CameraParams", [this](std::string_view path) { m_CameraParams = CameraParamsSO::Load(path); });
+}
+
+void SceneRoot::OnCreate() {
+  s_current = this;
+  _t3D = GetNode().At("3D");
+  _place = _t3D->At("Place");
+  m_ui.emplace(GetNode().At("2D/UICanvas"));
+}
+
+void SceneRoot::OnFirstFrame() {
+  Guarded([this] { OnSceneStart(); });
+  ApplyQuality();
+  MyPlatformUtils::FixTouchEvent();
+}
+
+void SceneRoot::ApplyQuality() {
+  const MyPlatformUtils::State& platform = MyPlatformUtils::Statics();
+  GraphicsUtils::DoOptimize();
+  platform.sNeedShadow ? DontDestroy::OpenShadow() : DontDestroy::CloseShadow();
+  if (platform.sNeedAA && Camera::Main()) MyBehaviourExt::GetOrAddComponent<Fxaa>(*Camera::Main());
+}
+
+}  // namespace Quarvel

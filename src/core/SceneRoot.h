@@ -1,0 +1,59 @@
+// What the roots of the four gameplay scenes share. A root sits on its scene's top node, which is laid out by
+// assets/scenes/Layout.xml. Code that serves several scenes asks `SceneRoot::Current()` and `SceneRoot::Is`.
+#pragma once
+
+#include <optional>
+
+#include "core/CameraParamsSO.h"
+#include "core/LevelDataSO.h"
+#include "core/UIMgr.h"
+
+namespace Quarvel {
+
+enum class SceneId { Main, Build, Challenge, Hrd };
+
+class SceneRoot : public Component {
+ public:
+  /// The root of the scene that is running; absent while the game loads.
+  static Handle<SceneRoot> Current() { return s_current; }
+  static bool Is(SceneId id) { return s_current && s_current->m_id == id; }
+
+  SceneId Id() const { return m_id; }
+  UIMgr& UI() { return m_ui.value(); }
+  /// "3D", and its child "Place", the parent of the scene's objects.
+  Node& t3D() const { return *_t3D; }
+  Node& place() const { return *_place; }
+
+  /// A lot of this scene: a main level by any level number, else a challenge by its id. Throws, naming the file, when
+  /// it is missing or malformed.
+  std::shared_ptr<const LevelDataSO> GetLevelData(int level) { return LevelDataDic.Get(level); }
+
+  /// The table that the template names: m_CameraParams="cameras/main".
+  CameraParamsSO m_CameraParams;
+  /// The player may move cars; false from hitting a pedestrian until the revive or the next lot.
+  bool canToMove = true;
+
+ protected:
+  explicit SceneRoot(SceneId id);
+
+  /// Makes the scene's manager, opens its first screen and starts its game. Runs before the first frame.
+  virtual void OnSceneStart() = 0;
+
+  /// A root that overrides these calls them first.
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+
+ private:
+  void OnFirstFrame() final;
+  static void ApplyQuality();
+
+  static inline Handle<SceneRoot> s_current;
+
+  SceneId m_id;
+  Handle<Node> _t3D;
+  Handle<Node> _place;
+  std::optional<UIMgr> m_ui;
+  LevelDataCache LevelDataDic;
+};
+
+}  // namespace Quarvel

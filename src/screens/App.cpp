@@ -1,0 +1,87 @@
+#include "screens/App.h"
+
+#include "core/Core.h"
+#include "screens/Catalogues.h"
+
+namespace Quarvel {
+namespace {
+
+constexpr int kOnlineStepSeconds = 60;
+constexpr float kPopLogicDelay = 0.2f;
+
+struct AppStatics {
+  bool checkedPopDialogs = false;
+};
+
+}  // namespace
+
+bool& App::sCheckedPopDialogs() { return PerRun<AppStatics>().checkedPopDialogs; }
+
+void App::OnCreate() {
+  SceneRoot::OnCreate();
+  instance = this;
+  m_Particles = Catalogues::LoadSkins(SkinType::Particle);
+  m_Cars = Catalogues::LoadSkins(SkinType::Car);
+  m_Persons = Catalogues::LoadSkins(SkinType::Person);
+  m_Scenes = Catalogues::LoadSkins(SkinType::Scene);
+  DailyTasksArr = Catalogues::LoadTasks("daily");
+  WeeklyTasksArr = Catalogues::LoadTasks("weekly");
+}
+
+void App::OnSceneStart() {
+  GetMaxSkinLevel();
+  Start(CountOnlineTime());
+  CheckAndUnLockLevelSome(DataMgr::Instance->GetLevel());
+  if (!sCheckedPopDialogs()) MyBehaviourExt::DelayRun(*this, kPopLogicDelay, [this] { ExecutePopLogic(); });
+  if (DontDestroy::sDebug()) MyPlatformUtils::MemoryInfo();
+}
+
+Routine App::CountOnlineTime() {
+  for (;;) {
+    co_await RealSeconds(kOnlineStepSeconds);
+    DataMgr::Instance->GetLocalTaskVO().AddOnlineTime(kOnlineStepSeconds);
+  }
+}
+
+void App::ExecutePopLogic() {
+  sCheckedPopDialogs() = true;
+  if (Node* startPanel = UI().GetInsObj("StartPanel")) startPanel->Require<CanvasGroup>().alpha = 1;
+}
+
+const std::vector<SkinInfo>& App::Skins(SkinType type) const {
+  return *std::array{&m_Cars, &m_Persons, &m_Particles, &m_Scenes}.at(static_cast<int>(type));
+}
+
+std::vector<SkinInfo> App::LevelSkins() const {
+  std::vector<SkinInfo> skins;
+  for (const auto* kind : {&m_Particles, &m_Cars, &m_Persons, &m_Scenes}) {
+    std::ranges::copy_if(*kind, std::back_inserter(skins),
+                         [](const SkinInfo& skin) { return skin.unlockType == UnlockType::Level; });
+  }
+  return skins;
+}
+
+int App::GetTarget(float level, bool bigAndSame) const {
+  int target = kNoTarget;
+  for (const SkinInfo& skin : LevelSkins()) {
+    const auto count = static_cast<float>(skin.count);
+    if (bigAndSame ? count >= level : count > level) target = std::min(target, skin.count);
+  }
+  return target;
+}
+
+void App::GetMaxSkinLevel() {
+  for (const SkinInfo& skin : LevelSkins()) {
+    if (skin.skinType != SkinType::Scene) maxSkinLevel = std::max(maxSkinLevel, skin.count);
+  }
+}
+
+void App::CheckAndUnLockLevelSome(int level) const {
+  for (const SkinInfo& skin : LevelSkins()) {
+    if (level >= skin.count) DataMgr::Instance->Unlock(skin.skinType, skin.id);
+  }
+}
+
+void App::LoadDailyShareDialog() { UI().Show(ResMgr::Load("fl_dailyShareDialog"), UIType::Pop); }
+
+}  // namespace Quarvel
