@@ -14,6 +14,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;  ///< About 23 ms.
 constexpr int kChannels = 32;
+constexpr int kAllChannels = -1;
 
 int ToMixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -40,7 +41,7 @@ class Mixer::Device {
   /// With every channel busy, one more sound would not be missed.
   void Play(int voice, const AudioClip& clip, float volume, bool loop) {
     Mix_Chunk* samples = Samples(clip);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = Mix_GroupAvailable(kAllChannels);
     if (!samples || channel < 0) return;
     m_voices.at(channel) = voice;
     Mix_Volume(channel, ToMixVolume(volume));
@@ -78,6 +79,10 @@ void Mixer::OpenDevice() {
   } catch (const std::runtime_error& error) {
     Log::Warning("No audio device, so the game plays silently ({}).", error.what());
   }
+}
+
+void Mixer::SetPaused(bool paused) {
+  if (m_device) (paused ? Mix_Pause : Mix_Resume)(kAllChannels);
 }
 
 int Mixer::Play(const AudioClip& clip, float volume, bool loop) {

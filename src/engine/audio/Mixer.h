@@ -17,6 +17,8 @@ class Mixer {
 
   /// Without a usable device this logs a warning, and the game stays silent.
   void OpenDevice();
+  /// Holds every sound where it is, as while the window is minimised.
+  void SetPaused(bool paused);
 
   /// Returns the number of the new voice. Numbers are not used twice, so that of a voice that has ended is harmless.
   int Play(const AudioClip& clip, float volume, bool loop);

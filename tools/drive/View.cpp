@@ -1,0 +1,131 @@
+#include "drive/View.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/Engine.h"
+
+namespace Quarvel::View {
+namespace {
+
+constexpr std::string_view kLayers[] = {"Deep", "Main", "Panel", "Pop"};
+
+bool IsCanvas(const Node* node) { return node && node->Get<Canvas>(); }
+
+bool IsLayer(const Node* node) {
+  return node && std::ranges::count(kLayers, node->name) > 0 && IsCanvas(node->Parent());
+}
+
+/// Null for a canvas or a layer itself.
+const Node* ScreenOf(const Node& node) {
+  const Node* screen = nullptr;
+  for (const Node* step = &node; step; step = step->Parent()) {
+    if (IsLayer(step->Parent()) || (IsCanvas(step->Parent()) && !IsLayer(step))) screen = step;
+  }
+  return screen;
+}
+
+std::string ScreenNameOf(const Node& node) {
+  const Node* screen = ScreenOf(node);
+  return screen ? screen->name : "";
+}
+
+Rect ToPixels(const Rect& units) {
+  const Vec2 min = Canvas::ToScreen(units.min);
+  const Vec2 max = Canvas::ToScreen(units.max);
+  return {Flipped({min.x, max.y}), Flipped({max.x, min.y})};
+}
+
+/// In canvas units.
+Rect PaintedArea(const Graphic& graphic) {
+  const Node& node = graphic.GetNode();
+  const auto* text = dynamic_cast<const Text*>(&graphic);
+  if (!text) return node.WorldRect();
+  if (text->text.empty()) return {};
+  const Rect local = text->Bounds();
+  const Vec2 first = node.ToWorld({local.min, 0});
+  Rect area{first, first};
+  for (const Vec2 corner : {local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+    const Vec2 point = node.ToWorld({corner, 0});
+    area = {glm::min(area.min, point), glm::max(area.max, point)};
+  }
+  return area;
+}
+
+std::vector<const Graphic*> GraphicsInView() {
+  const Rect screen{Vec2{0}, Canvas::FromScreen(ScreenSize())};
+  std::vector<const Graphic*> inView;
+  for (const PlacedGraphic& placed : CollectGraphics()) {
+    const Graphic& graphic = *placed.graphic;
+    if (typeid(graphic) == typeid(Graphic) || placed.alpha * graphic.color.a <= 0) continue;
+    if (!PaintedArea(graphic).Intersection(placed.clip).Intersection(screen).Empty()) inView.push_back(&graphic);
+  }
+  return inView;
+}
+
+bool TakesTaps(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    const auto* slider = dynamic_cast<const Slider*>(component.get());
+    return component->Running() && (dynamic_cast<ClickListener*>(component.get()) || (slider && slider->interactable));
+  });
+}
+
+bool TapAtCentreReaches(const Node& node) {
+  const Node* cover = Runtime::Instance().Cover();
+  if (cover && &node != cover && !node.IsInside(*cover)) return false;
+  const Rect area = node.WorldRect();
+  const Vec2 centre = Canvas::ToScreen(area.Center());
+  if (area.Empty() || !Rect{Vec2{0}, ScreenSize()}.Contains(centre)) return false;
+  const std::vector<Node*> hits = Input::RaycastAll(centre);
+  const Node* taker = hits.empty() ? nullptr : hits.front();
+  while (taker && !TakesTaps(*taker)) taker = taker->Parent();
+  return taker == &node;
+}
+
+std::string TextOn(Node& node) {
+  std::vector<std::string_view> texts;
+  for (const Text* text : node.GetAllBelow<Text>()) {
+    if (text->Running() && !text->text.empty()) texts.push_back(text->text);
+  }
+  return fmt::to_string(fmt::join(texts, " "));
+}
+
+}  // namespace
+
+Vec2 Flipped(Vec2 point) { return {point.x, ScreenSize().y - point.y}; }
+
+std::vector<std::string> Screens() {
+  std::vector<std::string> names;
+  const Node* last = nullptr;
+  for (const Graphic* graphic : GraphicsInView()) {
+    const Node* screen = ScreenOf(graphic->GetNode());
+    if (screen && std::exchange(last, screen) != screen) names.push_back(screen->name);
+  }
+  return names;
+}
+
+std::vector<Label> Texts() {
+  std::vector<Label> labels;
+  for (const Graphic* graphic : GraphicsInView()) {
+    if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+      labels.push_back({text->text, ScreenNameOf(text->GetNode()), ToPixels(PaintedArea(*text))});
+    }
+  }
+  return labels;
+}
+
+std::vector<Target> Buttons() {
+  std::vector<Target> targets;
+  for (Canvas* canvas : Canvas::All()) {
+    canvas->GetNode().Visit([&](Node& node) {
+      if (TakesTaps(node) && TapAtCentreReaches(node)) {
+        const Control* control = node.Get<Control>();
+        targets.push_back(
+            {node.name, ScreenNameOf(node), TextOn(node), ToPixels(node.WorldRect()), !control || control->interactable});
+      }
+      return node.Active();
+    });
+  }
+  return targets;
+}
+
+}  // namespace Quarvel::View
