@@ -19,6 +19,8 @@
 
 namespace Quarvel {
 
+struct ServerData;
+
 /// The part of the remote configuration that the model's rules depend on.
 struct SaveRules {
   /// The time race is offered after a number of won levels drawn between these, both included.
@@ -260,6 +262,13 @@ class DataMgr : public Object {
   /// Returns the new count.
   int IncreaseWeeklyWatchVideo(int id);
 
+  // A save kept on a game server.
+
+  ServerData GetCurServerData() const;
+  /// Takes over the JSON of a ServerData, all of it or none: a refusal is logged with its reason, and returns false.
+  /// The time race, the current city with its two flags, and the last challenge change for this run only.
+  bool SyncServerData(std::string_view gameData);
+
  private:
   /// The skins of one kind.
   struct Wardrobe {
@@ -291,6 +300,11 @@ class DataMgr : public Object {
   std::span<const std::vector<int>> CurrentGroups() const;
   bool IsComplete(int buildId) const { return GetBuildStateById(buildId) == kBuildComplete; }
   bool CanAffordSomeUpgrade() const;
+  template <class Model, class Record, class Visit>
+  static void ForEachServerValue(Model& model, Record& record, Visit visit);
+  void FillInServerData(ServerData& record) const;
+  void CheckServerData(const ServerData& record) const;
+  void SyncBuildData(std::vector<int> states);
 
   const SaveRules& m_rules;
 

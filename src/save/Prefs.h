@@ -87,6 +87,7 @@ class Saved {
   void Add(int amount) { Set(m_value + amount); }
   void Reset() { Set(T{m_pref.defaultValue}); }
   std::string_view Key() const { return m_pref.key; }
+  const Pref<T>& Source() const { return m_pref; }
 
  private:
   Pref<T> m_pref;
