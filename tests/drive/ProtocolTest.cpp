@@ -1,7 +1,6 @@
-#include "drive/Protocol.h"
-
 #include <nlohmann/json.hpp>
 
+#include "drive/Protocol.h"
 #include "engine/render/Bitmap.h"
 #include "support/GameTest.h"
 #include "support/PointerProbe.h"
@@ -85,9 +84,28 @@ TEST_F(ProtocolTest, TimeIsVirtualAndHostMessagesKeepTheirText) {
 
 TEST_F(ProtocolTest, ABadCommandAnswersAnErrorAndRunsNoFrame) {
   const std::int64_t frame = Time::Frame();
-  for (const char* line : {"", "jump", "\xFF", "wait", "wait -1", "wait nan", "wait 1e99", "wait 1s", "tap 1", "tap 1 2 3",
-                           "drag 1 2 3 x", "pinch 1 2 -3 4", "host", "bench 0", "bench 1.5", "resize 0x0", "resize 720",
-                           "state now", "open ui/None", "scene scenes/None", "shot", "shot /dev/null/a.png"}) {
+  for (const char* line : {"",
+                           "jump",
+                           "\xFF",
+                           "wait",
+                           "wait -1",
+                           "wait nan",
+                           "wait 1e99",
+                           "wait 1s",
+                           "tap 1",
+                           "tap 1 2 3",
+                           "drag 1 2 3 x",
+                           "pinch 1 2 -3 4",
+                           "host",
+                           "bench 0",
+                           "bench 1.5",
+                           "resize 0x0",
+                           "resize 720",
+                           "state now",
+                           "open ui/None",
+                           "scene scenes/None",
+                           "shot",
+                           "shot /dev/null/a.png"}) {
     EXPECT_TRUE(Ask(line).contains("error")) << line;
   }
   EXPECT_EQ(Time::Frame(), frame);
@@ -121,7 +139,8 @@ TEST(DriveProgramTest, AnswersEachLineAndClosesAtTheEndOfInput) {
 }
 
 TEST(DriveProgramTest, RefusesBadOptions) {
-  for (const auto& [option, value] : {std::pair{"--now", "2026-02-30T12:00:00"}, {"--now", "noon"}, {"--size", "wide"}}) {
+  for (const auto& [option, value] :
+       {std::pair{"--now", "2026-02-30T12:00:00"}, {"--now", "noon"}, {"--size", "wide"}}) {
     Process program({Process::Built("quarvel-drive"), option, value});
     EXPECT_EQ(program.Wait(), 1);
     EXPECT_THAT(program.Errors(), HasSubstr(value));

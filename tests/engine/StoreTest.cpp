@@ -1,11 +1,10 @@
-#include "engine/store/Store.h"
-
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>
 
 #include "engine/Engine.h"
+#include "engine/store/Store.h"
 #include "support/LogCapture.h"
 #include "support/Process.h"
 
@@ -45,8 +44,11 @@ class StoreTest : public testing::Test {
 };
 
 TEST_F(StoreTest, KeepsEveryKindOfValueAndForgetsRemovedOnes) {
-  const std::map<std::string, Value> values = {{"big", std::int64_t{1} << 60}, {"real", 2.0}, {"digits", "007"},
-                                               {"empty", ""}, {"'; DROP TABLE prefs; --", std::string("停\0车", 7)}};
+  const std::map<std::string, Value> values = {{"big", std::int64_t{1} << 60},
+                                               {"real", 2.0},
+                                               {"digits", "007"},
+                                               {"empty", ""},
+                                               {"'; DROP TABLE prefs; --", std::string("停\0车", 7)}};
   {
     Store store(folder / "not/made/yet");
     for (const auto& [key, value] : values) store.Set(key, value);

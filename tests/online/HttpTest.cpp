@@ -1,6 +1,5 @@
-#include "engine/net/Http.h"
-
 #include "OnlineTest.h"
+#include "engine/net/Http.h"
 
 namespace Quarvel {
 namespace {

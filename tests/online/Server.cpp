@@ -14,8 +14,8 @@ using httplib::Response;
 
 std::unique_ptr<httplib::Server> MakeTlsServer() {
   const TempFolder folder;
-  Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", folder / "key",
-           "-out", folder / "certificate"})
+  Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+           folder / "key", "-out", folder / "certificate"})
       .Wait();
   return std::make_unique<httplib::SSLServer>((folder / "certificate").c_str(), (folder / "key").c_str());
 }

@@ -84,8 +84,8 @@ double GameTest::Await(const std::function<bool()>& condition, std::string_view 
     if (waited >= seconds) break;
     driver.Frames(1);
   }
-  throw std::runtime_error(fmt::format("\n{}:{}: waited {} s in vain for {}\n{}", place.file_name(), place.line(), seconds,
-                                       what, DescribeScreen()));
+  throw std::runtime_error(fmt::format("\n{}:{}: waited {} s in vain for {}\n{}", place.file_name(), place.line(),
+                                       seconds, what, DescribeScreen()));
 }
 
 double GameTest::WaitUntil(const std::function<bool()>& condition, double seconds, Place place) {

@@ -31,6 +31,8 @@ int LogCapture::Count(std::string_view part) const {
   return static_cast<int>(std::ranges::count_if(m_lines, Containing(part)));
 }
 
-int LogCapture::TakeErrors(std::string_view part) { return static_cast<int>(std::erase_if(m_errors, Containing(part))); }
+int LogCapture::TakeErrors(std::string_view part) {
+  return static_cast<int>(std::erase_if(m_errors, Containing(part)));
+}
 
 }  // namespace Quarvel

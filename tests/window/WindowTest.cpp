@@ -1,12 +1,11 @@
 // The real window, on a real X server, under a real mouse.
-#include "engine/window/Window.h"
-
 #include <SDL.h>
 
 #include <csignal>
 #include <future>
 
 #include "Desktop.h"
+#include "engine/window/Window.h"
 #include "support/GameTest.h"
 #include "support/PointerProbe.h"
 

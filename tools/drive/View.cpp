@@ -119,8 +119,8 @@ std::vector<Target> Buttons() {
     canvas->GetNode().Visit([&](Node& node) {
       if (TakesTaps(node) && TapAtCentreReaches(node)) {
         const Control* control = node.Get<Control>();
-        targets.push_back(
-            {node.name, ScreenNameOf(node), TextOn(node), ToPixels(node.WorldRect()), !control || control->interactable});
+        targets.push_back({node.name, ScreenNameOf(node), TextOn(node), ToPixels(node.WorldRect()),
+                           !control || control->interactable});
       }
       return node.Active();
     });
