@@ -1,0 +1,172 @@
+#include "EngineTest.h"
+#include "engine/ui/ScrollView.h"
+
+namespace Quarvel {
+namespace {
+
+using testing::ElementsAre;
+
+class UiTest : public EngineTest {
+ protected:
+  /// A canvas round the given nodes, whose buttons note their clicks.
+  Node& Screen(std::string_view nodes) {
+    Node& canvas = Make(fmt::format("<node><Canvas/>{}</node>", nodes));
+    for (Button* button : canvas.GetAllBelow<Button>()) {
+      button->onClick.Connect(canvas, [this, button] { clicks.push_back(button->GetNode().name); });
+    }
+    Frames(1);
+    return canvas;
+  }
+
+  /// Presses on the first point, moves to one a frame, and releases on the last.
+  static void Stroke(const std::vector<Vec2>& points) {
+    Input::Press(0, points.front());
+    for (const Vec2 point : points) {
+      Frames(1);
+      Input::Move(0, point);
+    }
+    Input::Release(0, points.back());
+    Frames(2);
+  }
+
+  std::vector<std::string> clicks;
+};
+
+struct DragRecorder : Component, DragListener {
+  void OnDrag(const PointerEvent& event) override { ways.push_back(event.position - event.pressPosition); }
+  std::vector<Vec2> ways;
+};
+
+TEST_F(UiTest, TheCanvasIs720WideAndAnchorsFollowEveryScreenShape) {
+  Node& canvas = Screen(R"(
+    <node name="Corner" anchor="top-right" pivot="top-right" at="-10 -20" size="100 50"/>
+    <node name="Bar" stretch="x" anchor="bottom" pivot="bottom-left" inset="10 0 30 0" size="0 80"/>)");
+  for (const auto& [pixels, height] : {std::pair{glm::ivec2{1080, 2340}, 1560.0f}, {{1536, 2048}, 960}}) {
+    Runtime::Instance().SetScreenSize(pixels);
+    EXPECT_THAT(canvas.At("Corner").WorldRect().min, Near(Vec2(610, height - 70)));
+    EXPECT_THAT(canvas.At("Bar").WorldRect().min, Near(Vec2(10, 0)));
+    EXPECT_THAT(canvas.At("Bar").WorldRect().max, Near(Vec2(690, 80)));
+  }
+}
+
+TEST_F(UiTest, TheGridSkipsInactiveChildrenAndFitsItsHeight) {
+  Node& grid = Screen(R"(
+    <node size="400 0" pivot="top"><GridLayout columns="2" cell="100 50" spacing="20 10" padding="5" fitHeight="true"/>
+      <node/><node active="false"/><node/><node name="Third"/>
+    </node>)")
+                   .Child(0);
+  EXPECT_THAT(grid.At("Third").LocalPosition(), Near(Vec3(-60, -90, 0)));
+  EXPECT_EQ(grid.Size().y, 120);
+}
+
+TEST_F(UiTest, TextWrapsBeforePunctuationCanBeginALineAndShrinksToFit) {
+  Node& canvas = Screen(R"(
+    <node size="125 0"><Text text="一二三四，五" size="30" wrap="true" lineSpacing="1"/></node>
+    <node size="100 40"><Text text="一二三四" size="40" align="left"/></node>)");
+  EXPECT_THAT(canvas.Child(0).Require<Text>().Bounds().Size(), Near(Vec2(90, 60)));
+  EXPECT_THAT(canvas.Child(1).Require<Text>().Bounds().max, Near(Vec2(50, 12.5)));
+  EXPECT_EQ(MissingGlyphs("关卡 24\n\U0001F697"), U"\U0001F697");
+}
+
+TEST_F(UiTest, ATapGoesToTheFrontBlockerOnly) {
+  Node& canvas = Screen(R"(
+    <node name="Back" stretch="all"><Button/></node>
+    <node name="Dead" at="-200 0" size="100"><Button interactable="false"/></node>
+    <node at="200 0" size="100"><Shape blocksPointer="true"/></node>
+    <node at="0 200" size="100"><CanvasGroup blocksPointer="false"/><node size="100"><Button/></node></node>
+    <node at="0 -200" size="100"><Mask/><node name="Clipped" size="300 100"><Button/></node></node>
+    <node name="Front" size="100"><Button/><node size="50"><Shape blocksPointer="true"/></node></node>)");
+  const std::pair<Vec2, std::vector<std::string>> cases[] = {
+      {{0, 0}, {"Front"}},  {{-200, 0}, {}},          {{200, 0}, {}},
+      {{0, 200}, {"Back"}}, {{0, -200}, {"Clipped"}}, {{100, -200}, {"Back"}},
+  };
+  for (const auto& [point, expected] : cases) {
+    Stroke({canvas.WorldRect().Center() + point});
+    EXPECT_EQ(std::exchange(clicks, {}), expected) << point.x << " " << point.y;
+  }
+  Stroke({{360, 640}, {360, 900}});
+  EXPECT_TRUE(clicks.empty()) << "released elsewhere";
+}
+
+TEST_F(UiTest, ADragBeginsAfterTenPixels) {
+  auto& recorder = Screen("<Graphic blocksPointer='true'/>").Add<DragRecorder>();
+  Stroke({{100, 100}, {103, 100}, {109, 100}, {110, 100}, {104, 100}});
+  EXPECT_THAT(recorder.ways, ElementsAre(Vec2(10, 0), Vec2(4, 0)));
+}
+
+TEST_F(UiTest, AListScrollsWithoutClickingCoastsAndComesToRestInside) {
+  auto& list = Screen(R"(
+    <node stretch="all"><ScrollView/>
+      <node name="content" stretch="x" anchor="top" pivot="top" size="0 3000"><Button/></node>
+    </node>)")
+                   .Child(0)
+                   .Require<ScrollView>();
+  Stroke({{300, 300}, {300, 305}});
+  Stroke({{300, 300}, {300, 320}, {300, 340}, {300, 360}});
+  EXPECT_THAT(clicks, ElementsAre("content"));
+  Frames(300);
+  EXPECT_GT(list.Offset(), 200);
+
+  Stroke({{300, 1200}, {300, 800}, {300, 400}, {300, 10}});
+  EXPECT_LT(list.Offset(), 0);
+  Frames(120);
+  EXPECT_EQ(list.NormalizedPosition(), 1);
+
+  Input::Wheel({300, 300}, -100);
+  Frames(1);
+  EXPECT_EQ(list.Offset(), 3000 - 1280);
+  EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(UiTest, PollingSeesEveryPhaseOfAQuickTapAndTheWheelAsAPinch) {
+  Input::Press(0, {5, 5});
+  Input::Release(0, {5, 5});
+  for (const Touch::Phase phase : {Touch::Phase::Began, Touch::Phase::Ended}) {
+    Frames(1);
+    ASSERT_EQ(Input::Touches().size(), 1U);
+    EXPECT_EQ(Input::Touches()[0].phase, phase);
+  }
+
+  Input::Wheel({300, 300}, 1);
+  std::vector<float> spans;
+  for (Frames(1); Input::Touches().size() == 2; Frames(1)) {
+    spans.push_back(glm::distance(Input::Touches()[0].position, Input::Touches()[1].position));
+  }
+  ASSERT_FALSE(spans.empty());
+  EXPECT_GT(spans.back(), spans.front());
+  EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(UiTest, OneTabStaysOnAndASliderFollowsTheFinger) {
+  Node& canvas = Screen(R"(<ToggleGroup/>
+    <node name="A" at="-100 0" size="100"><Toggle on="true"/></node>
+    <node name="B" at="100 0" size="100"><Toggle whenOn="Mark"/><node name="Mark"/></node>
+    <node name="S" at="0 200" size="200 80"><Slider interactable="true" min="1" max="5" wholeNumbers="true"/></node>)");
+  EXPECT_FALSE(canvas.At("Mark").Active());
+  Stroke({{460, 640}});
+  Stroke({{460, 640}});
+  EXPECT_FALSE(canvas.At("A").Require<Toggle>().IsOn());
+  EXPECT_TRUE(canvas.At("Mark").Active());
+  Stroke({{270, 840}, {405, 900}});
+  EXPECT_EQ(canvas.At("S").Require<Slider>().Value(), 4);
+}
+
+TEST_F(UiTest, BehindACoverTheGameGetsNoTimeFramesOrPointers) {
+  Node& canvas = Screen(R"(
+    <node name="Game" stretch="all"><Button/><Probe/></node>
+    <node name="Cover" size="100"><Button/></node>)");
+  int frames = 0;
+  canvas.At("Game").Require<Probe>().eachFrame = [&] { ++frames; };
+  const double before = Time::Now();
+  Runtime::Instance().SuspendBehind(canvas.At("Cover"));
+  Stroke({{10, 10}});
+  Stroke({{360, 640}});
+  EXPECT_EQ(Time::Now(), before);
+  EXPECT_EQ(frames, 0);
+  canvas.At("Cover").Destroy();
+  Stroke({{10, 10}});
+  EXPECT_THAT(clicks, ElementsAre("Cover", "Game"));
+}
+
+}  // namespace
+}  // namespace Quarvel
