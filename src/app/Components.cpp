@@ -1,8 +1,22 @@
 #include "app/Components.h"
 
+#include "app/HostPage.h"
+#include "app/VideoCard.h"
+#include "core/Components.h"
+#include "engine/scene/Instantiate.h"
+#include "host/Components.h"
+#include "screens/Components.h"
+
 namespace Quarvel {
 
-// One call for each folder, which keeps its own list.
-void RegisterGameComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterGameComponents(ComponentRegistry& registry) {
+  registry.Add<HostPage>("HostPage");
+  registry.Add<VideoCard>("VideoCard");
+
+  // One call for each folder, which keeps its own list.
+  RegisterHostComponents(registry);
+  RegisterCoreComponents(registry);
+  RegisterScreensComponents(registry);
+}
 
 }  // namespace Quarvel

@@ -12,7 +12,7 @@ class Game {
     /// Opens the debug panel to this player.
     bool debug = false;
     /// The address of the scene to begin with; empty for none.
-    std::string firstScene;
+    std::string firstScene = "scenes/Launch";
     /// Called before anything of the game has run: the place for a test to listen in or add its own components.
     std::function<void(Runtime&)> prepare;
   };

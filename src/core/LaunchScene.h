@@ -8,7 +8,6 @@ namespace Quarvel {
 
 class LaunchScene : public Component {
  public:
-  static constexpr const char* kAddress = "scenes/Launch";
   static constexpr const char* kLoadingScene = "Assets/Quarvel/Scenes/Loading.xml";
 
  protected:
