@@ -5,6 +5,7 @@
 #include "core/Components.h"
 #include "engine/scene/Instantiate.h"
 #include "host/Components.h"
+#include "play/decorations/Components.h"
 #include "screens/Components.h"
 
 namespace Quarvel {
@@ -16,6 +17,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   // One call for each folder, which keeps its own list.
   RegisterHostComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterDecorations(registry);
   RegisterScreensComponents(registry);
 }
 
