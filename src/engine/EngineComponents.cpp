@@ -4,7 +4,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sun.h"
+#include "engine/render/Tiling.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Motion.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -18,6 +20,8 @@ ComponentRegistry::ComponentRegistry() {
   Add<Mesh>("Mesh");
   Add<Particles>("Particles");
   Add<Sun>("Sun");
+  Add<Tiling>("Tiling");
+  Add<Motion>("Motion");
 
   Add<AudioSource>("AudioSource");
 

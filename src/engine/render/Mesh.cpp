@@ -8,6 +8,13 @@ namespace Quarvel {
 
 void Mesh::SetModel(const Model& model) { m_shapes = ShapeList::Of(model.root); }
 
+void Mesh::CopyLook(const Mesh& other) {
+  m_shapes = other.m_shapes;
+  paint = other.paint;
+  opacity = other.opacity;
+  castShadow = other.castShadow;
+}
+
 void Mesh::SetMaterial(const Ref<Material>& material) {
   if (material) paint = material->color;
 }

@@ -19,6 +19,8 @@ class Mesh : public Component {
   bool castShadow = true;
 
   void SetModel(const Model& model);
+  /// Shows what `other` shows, sharing its triangles.
+  void CopyLook(const Mesh& other);
   /// Sets `paint`. Null changes nothing.
   void SetMaterial(const Ref<Material>& material);
   Tween FadeTo(float target, float seconds);
