@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "host/OnlineConfig.h"
+#include "host/OnlineSettings.h"
 #include "host/QVPlatform.h"
 #include "save/DataMgr.h"
 
@@ -31,7 +32,7 @@ class DontDestroy : public Component {
   /// Makes the main and the challenge lot fit their cameras instead of reading the tables.
   bool m_CollectCameraParam = false;
   bool m_CollectChallengeCameraParam = false;
-  std::string m_TestCode = "testcode_1";
+  std::string m_TestCode = OnlineSettings::Read("TEST_CODE");
   bool sdkIsLogined = false;
   bool isLocalDataInitFinished = false;
   /// The id of the challenge being played; 0 before the first.

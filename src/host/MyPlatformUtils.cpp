@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "host/DontDestroy.h"
+#include "host/MyHttp.h"
 
 namespace Quarvel::MyPlatformUtils {
 
@@ -15,6 +16,8 @@ bool PlayVideo(const Object& owner, const ZRParam&, Action successCallback, Acti
   Log::Info("看普通视频");
   return hub.ToSeeVideo(owner, std::move(successCallback), std::move(failCallback));
 }
+
+void Login(const std::function<void(bool)>& callback) { MyHttp::Instance->EditorLogin(callback); }
 
 float GetExitBottomDistanceTop() {
   constexpr float kShareOfHeight = 0.0925f;

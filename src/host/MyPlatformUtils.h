@@ -34,6 +34,9 @@ inline State& Statics() { return PerRun<State>(); }
 ///   MyPlatformUtils::PlayVideo(*this, {MyAdType2::Revive, level, kMainMode}, [this] { Revive(); });
 bool PlayVideo(const Object& owner, const ZRParam& ssp, Action successCallback, Action failCallback = {});
 
+/// On this host, the login by test code (see `MyHttp::EditorLogin`).
+void Login(const std::function<void(bool)>& callback);
+
 inline void Vibrate() { Statics().vibrated(); }
 
 /// The analytics sinks (see ZRReport.h).

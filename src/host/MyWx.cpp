@@ -1,15 +1,16 @@
 #include "host/MyWx.h"
 
+#include "host/OnlineSettings.h"
 #include "save/SaveEvents.h"
 
 namespace Quarvel::MyPlatformUtils {
 
 void MyWx::InitAdId(QVPlatform platform) {
   if (platform > QVPlatform::MirkoshEd) throw std::invalid_argument("====> 还未实现的平台");
-  const std::string_view edition = QVPlatformExt::GetPlatformKey(platform);
-  sVideoAdId = fmt::format("{}-video", edition);
-  sInterstitialAdId = fmt::format("{}-interstitial", edition);
-  sBannerAdId = fmt::format("{}-banner", edition);
+  const std::string_view edition = QVPlatformExt::GetPlatformName(platform);
+  sVideoAdId = OnlineSettings::Read(fmt::format("{}_VIDEO_AD", edition));
+  sInterstitialAdId = OnlineSettings::Read(fmt::format("{}_INTERSTITIAL_AD", edition));
+  sBannerAdId = OnlineSettings::Read(fmt::format("{}_BANNER_AD", edition));
 }
 
 void MyWx::CheckShareTime() {

@@ -9,14 +9,15 @@
 namespace Quarvel {
 
 struct SharePicItem {
-  static constexpr std::string_view kBaseShareUrl = "https://static.quarvel.invalid/WX_QUARVEL/share_imgs/";
+  /// The folder of the share pictures; empty while the storage service is not set.
+  static std::string kBaseShareUrl();
 
   std::string picLink;  ///< The picture's file name.
   std::string picDes;
   int picPercent = 0;  ///< Its weight in the draw.
 
   static SharePicItem DefaultItem() { return {"1.jpg", "你能把车开出去吗?", 100}; }
-  std::string GetImgURL() const { return std::string(kBaseShareUrl) + picLink; }
+  std::string GetImgURL() const { return kBaseShareUrl() + picLink; }
   /// `picLink` without folder and extension.
   std::string GetQueryPicId() const;
 };
@@ -48,6 +49,8 @@ struct OnlineConfig : SaveRules {
   std::vector<std::string> gmIDs;
 
   static OnlineConfig Default() { return {}; }
+  /// The service's file. A missing member keeps its default; a malformed text throws.
+  static OnlineConfig FromJson(std::string_view text);
 
   /// An entry of `shareConfig` or `reviveVideoConfig`; 1 outside the list.
   int GetValue(int usedCount) const;
