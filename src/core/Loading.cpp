@@ -13,6 +13,10 @@ constexpr float kMostFakeShare = 0.6f;
 constexpr float kLoadingProportion = 0.95f;
 constexpr float kCreepPerFrame = 0.001f;
 constexpr float kCreepEnd = 0.98f;
+/// How fast the car closes its gap to the bar, per second.
+constexpr float kCarEagerness = 3;
+/// The re-login button shows only after this, so that it does not flash up when the host answers at once.
+constexpr float kLoginGraceSeconds = 0.3f;
 
 constexpr float kPuffInterval = 0.3f;
 constexpr float kPuffFirstScale = 0.1f;
@@ -26,15 +30,18 @@ constexpr std::array kPuffPath{Vec3{-40, 20, 0}, Vec3{-70, 30, 0}, Vec3{-100, 70
 void Loading::Bind(Fields& fields) {
   fields("m_Slider", m_Slider);
   fields("m_pfSmoke", m_pfSmoke);
+  fields("m_car", m_car);
   fields("m_exhaust", m_exhaust);
   fields("m_puffs", m_puffs);
   fields("agePanel", agePanel);
   fields.Click("ageBtn", [this] { OpenAgePanel(); });
+  fields("reloginSdkBtn", reloginSdkBtn);
   fields.Click("reloginSdkBtn", [] { DontDestroy::Instance->ReLoginSDK(); });
 }
 
 void Loading::OnFirstFrame() {
   m_Slider->SetValue(0);
+  reloginSdkBtn->FadeTo(1, kLoginGraceSeconds).Delay(kLoginGraceSeconds);
   Start(Smoke());
   Start(FakeProgress());
   DontDestroy::Instance->ToGetSDKLoginState();
@@ -42,7 +49,12 @@ void Loading::OnFirstFrame() {
 
 void Loading::OnFrame() {
   m_elpasedTime += Time::Delta();
-  if (m_isFakeProgress) return;
+  if (!m_isFakeProgress) FollowPreload();
+  m_carShare = glm::mix(m_Slider->Value(), m_carShare, std::exp(-kCarEagerness * Time::Delta()));
+  m_car->SetAnchor({m_carShare, 0.5f});
+}
+
+void Loading::FollowPreload() {
   const float target = ResCache::Instance->percent * kLoadingProportion;
   if (m_Slider->Value() < target) {
     m_Slider->SetValue(target);

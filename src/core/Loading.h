@@ -6,6 +6,7 @@
 
 namespace Quarvel {
 
+class CanvasGroup;
 class Slider;
 
 class Loading : public Component {
@@ -15,6 +16,7 @@ class Loading : public Component {
   void OnFrame() override;
 
  private:
+  void FollowPreload();
   Routine FakeProgress();
   Routine Smoke();
   Routine Puff();
@@ -22,11 +24,15 @@ class Loading : public Component {
 
   Handle<Slider> m_Slider;
   Ref<Template> m_pfSmoke;
-  /// Where the puffs begin; it rides on the bar with the car.
+  /// Chases the bar, which may jump.
+  Handle<Node> m_car;
+  float m_carShare = 0;
+  /// Where the puffs begin.
   Handle<Node> m_exhaust;
   /// Puffs go here, so that they stay behind the age panel.
   Handle<Node> m_puffs;
   Ref<Template> agePanel;
+  Handle<CanvasGroup> reloginSdkBtn;
   bool m_isFakeProgress = true;
   float m_elpasedTime = 0;
 };
