@@ -21,6 +21,8 @@ void Motion::Bind(Fields& fields) {
   fields("swing", swing);
   fields("bob", bob);
   fields("travel", travel);
+  fields("pulse", pulse);
+  fields("realTime", realTime);
   fields("period", period);
   fields("phase", phase);
   fields("whileCarried", whileCarried);
@@ -30,19 +32,21 @@ void Motion::Bind(Fields& fields) {
 void Motion::OnFirstFrame() {
   m_restPosition = GetNode().LocalPosition();
   m_restRotation = GetNode().LocalRotation();
+  m_restScale = GetNode().LocalScale();
   if (!whileCarried) return;
   m_strength = 0;
   m_carrierPlace = GroundPlace(*GetNode().Parent());
 }
 
 void Motion::OnLateFrame() {
-  m_seconds += Time::Delta();
+  m_seconds += Time::Delta(realTime ? Clock::Real : Clock::Game);
   if (whileCarried) FollowCarrier();
   const auto share = static_cast<float>(glm::fract(m_seconds / period + phase));
   const float wave = m_strength * std::sin(glm::radians(360 * share));
   const Vec3 spun{glm::mod(glm::dvec3{spin} * m_seconds, 360.0)};
   GetNode().SetLocalPosition(m_restPosition + bob * wave + travel * share);
   GetNode().SetLocalRotation(m_restRotation * Euler(spun + swing * wave));
+  if (pulse != 0) GetNode().SetLocalScale(m_restScale * (1 + pulse * wave));
 }
 
 void Motion::FollowCarrier() {

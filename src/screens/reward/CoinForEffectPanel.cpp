@@ -1,0 +1,23 @@
+#include "screens/reward/CoinForEffectPanel.h"
+
+#include "core/Core.h"
+#include "screens/reward/CoinFlight.h"
+
+namespace Quarvel {
+
+void CoinForEffectPanel::Bind(Fields& fields) {
+  fields("coinIconTra", coinIconTra);
+  fields("coinText", coinText);
+}
+
+Routine CoinForEffectPanel::Fly(Vec3 startPos, Action ac) {
+  SoundMgr::Instance->PlayGetCoin3();
+  co_await FlyCoins(startPos, coinIconTra->Position(), Clock::Real);
+  Time::SetScale(1);
+  if (ac) ac();
+  ShowBalance();
+}
+
+void CoinForEffectPanel::ShowBalance() const { coinText->text = std::to_string(DataMgr::Instance->GetCoin()); }
+
+}  // namespace Quarvel

@@ -1,0 +1,28 @@
+// The coin counter that lies over a reward screen, and the flight of coins into it. It serves every scene, the grid
+// puzzle's too. Screens get one through CoinPayout.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Quarvel {
+
+class Text;
+
+class CoinForEffectPanel : public Component {
+ public:
+  /// Flies on real time from a world position (see FlyCoins). The first arrival sets the time scale to 1 and runs `ac`.
+  void GetCoinPosAndMove(Vec3 startPos, Action ac) { Start(Fly(startPos, std::move(ac))); }
+
+ protected:
+  void Bind(Fields& fields) override;
+  void OnCreate() override { ShowBalance(); }
+
+ private:
+  Routine Fly(Vec3 startPos, Action ac);
+  void ShowBalance() const;
+
+  Handle<Node> coinIconTra;
+  Handle<Text> coinText;
+};
+
+}  // namespace Quarvel
