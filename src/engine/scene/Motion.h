@@ -8,10 +8,10 @@ namespace Quarvel {
 
 class Motion : public Component {
  public:
-  Vec3 spin{0};    ///< Degrees a second.
-  Vec3 swing{0};   ///< Degrees to either side, there and back once a period.
-  Vec3 bob{0};     ///< Distance to either side, likewise.
-  Vec3 travel{0};  ///< Distance covered in a period, after which the node starts over.
+  Vec3 spin{0};     ///< Degrees a second.
+  Vec3 swing{0};    ///< Degrees to either side, there and back once a period.
+  Vec3 bob{0};      ///< Distance to either side, likewise.
+  Vec3 travel{0};   ///< Distance covered in a period, after which the node starts over.
   float pulse = 0;  ///< Share by which the scale grows and shrinks, likewise.
   float period = 2;
   float phase = 0;  ///< The share of a period that has passed at the start.
