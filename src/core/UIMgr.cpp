@@ -47,7 +47,7 @@ void UIMgr::Close(std::string_view key) {
 }
 
 void UIMgr::AsyncLoadUIRes(std::string_view key, UIType type, const Object& owner, Opened<Node> callback) {
-  ResMgr::AsyncLoad(key, owner, Owned(*this, [=, this](const Ref<Template>& source) {
+  ResMgr::AsyncLoad(key, owner, Owned(*uiCanvas, [=, this](const Ref<Template>& source) {
                       Node& screen = Place(source, type);
                       if (callback) callback(screen);
                     }));
@@ -56,7 +56,7 @@ void UIMgr::AsyncLoadUIRes(std::string_view key, UIType type, const Object& owne
 Node& UIMgr::LoadUIPopRes(std::string_view key, UIType type) { return PlacePop(ResMgr::Load(key), type); }
 
 void UIMgr::AsyncLoadUIPopRes(std::string_view key, UIType type, const Object& owner, Opened<Node> callback) {
-  ResMgr::AsyncLoad(key, owner, Owned(*this, [=, this](const Ref<Template>& source) {
+  ResMgr::AsyncLoad(key, owner, Owned(*uiCanvas, [=, this](const Ref<Template>& source) {
                       Node& pop = PlacePop(source, type);
                       if (callback) callback(pop);
                     }));
