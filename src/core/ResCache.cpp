@@ -4,7 +4,6 @@
 #include "core/Promise.h"
 #include "core/SceneMgr.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Instantiate.h"
 #include "host/DontDestroy.h"
 #include "host/ZRReport.h"
 #include "save/MyTimeUtils.h"
@@ -54,10 +53,8 @@ Routine ResCache::Preload() {
   const std::vector<std::string> addresses = m_dict.Addresses();
   std::size_t complete = 0;
   for (const std::string& address : addresses) {
-    AssetRefMgrString::Instance->GetRes(address, *this, [&](const Ref<Asset>& asset) {
+    AssetRefMgrString::Instance->GetRes(address, *this, [&](const Ref<Asset>&) {
       percent = static_cast<float>(++complete) / static_cast<float>(addresses.size());
-      // The first level needs these meshes in any case; made now, they cost the player no time.
-      if (const auto* source = dynamic_cast<const Template*>(asset.get())) Rehearse(*source);
     });
   }
   co_await Until([&] { return complete == addresses.size(); });

@@ -55,7 +55,7 @@ TEST_F(StartUpTest, WithoutALoginTheLoadingScreenStaysAndCanAskAgain) {
 TEST_F(StartUpTest, WhatIsMissingOrMalformedIsNamedAndHoldsNothingUp) {
   SetPref("SceneIndexSign", 1);
   WriteAsset("tables/preload.xml", R"(<data><a name="A" path="things/Gone"/><b name="B" path="things/Bad"/></data>)");
-  WriteAsset("things/Bad.xml", "<node><NoSuchComponent/></node>");
+  WriteAsset("things/Bad.xml", "<node></nod>");
   WriteAsset("tables/queue.xml", "<data><res");
   WriteAsset("things/Set1.xml", "<node");
   StartInMainScene();
@@ -63,10 +63,12 @@ TEST_F(StartUpTest, WhatIsMissingOrMalformedIsNamedAndHoldsNothingUp) {
     EXPECT_EQ(log.TakeErrors(name), 1) << name;
   }
   EXPECT_EQ(log.TakeErrors("Ice"), 10);
+}
 
+TEST_F(StartUpTest, AnEmptyPreloadListStillEndsTheSplash) {
   WriteAsset("tables/preload.xml", "<data/>");
-  Restart();
-  log.TakeErrors("");
+  Start();
+  EXPECT_LT(WaitForScene("Main"), 3);
 }
 
 TEST_F(StartUpTest, TheWarmUpFollowsTheLevelAndTheSkins) {

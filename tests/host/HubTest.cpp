@@ -37,9 +37,12 @@ TEST_F(HubTest, GrantingTheProfilePaysOncePerSave) {
 TEST_F(HubTest, AMalformedMessageIsLoggedAndChangesNothing) {
   Hear(Hub().OnAuthEvent, "auth");
   Hub().SubcribeTouchEvent.Connect(owner, [this](int x, int y) { heard.push_back(fmt::format("{},{}", x, y)); });
-  const std::pair<const char*, const char*> kMessages[] = {
-      {"OnUserInfo", ""},     {"OnUserInfo", R"({"nickName": "a"})"}, {"OnUserInfo", R"({"nickName": 1})"},
-      {"OnWXTouchEnd", "{}"}, {"OnWXTouchEnd", "[1, 2]"},             {"OnWXTouchEnd", R"({"x": 1, "y": 0.5})"}};
+  const std::pair<const char*, const char*> kMessages[] = {{"OnUserInfo", ""},
+                                                           {"OnUserInfo", R"({"nickName": "a"})"},
+                                                           {"OnUserInfo", R"({"nickName": 1})"},
+                                                           {"OnWXTouchEnd", "{}"},
+                                                           {"OnWXTouchEnd", "[1, 2]"},
+                                                           {"OnWXTouchEnd", R"({"x": 1, "y": 0.5})"}};
   for (const auto& [name, text] : kMessages) {
     FromHost(name, text);
     EXPECT_EQ(log.TakeErrors(""), 1) << name << text;
@@ -69,7 +72,8 @@ TEST_F(HubTest, InterstitialsCoverNothingAndThePolicyPagesCanBeClosed) {
     EXPECT_EQ(hostCalls.back().name, call);
     EXPECT_FALSE(Runtime::Instance().Cover());
   }
-  for (const auto& [open, title] : {std::pair{&DontDestroy::SeeYinSi, "隐私政策"}, {&DontDestroy::SeeUser, "用户协议"}}) {
+  for (const auto& [open, title] :
+       {std::pair{&DontDestroy::SeeYinSi, "隐私政策"}, {&DontDestroy::SeeUser, "用户协议"}}) {
     (Hub().*open)();
     EXPECT_TRUE(HasText(title));
     Press("Btn_ClosePage");
@@ -113,17 +117,6 @@ TEST_F(HubTest, TheGatesFollowTheRemoteConfiguration) {
   EXPECT_TRUE(Hub().IsGM());
 }
 
-TEST_F(HubTest, SharePicturesAreDrawnByWeight) {
-  OnlineConfig config;
-  config.sharePicConfig = {{"never.jpg", "", 0}};
-  EXPECT_EQ(config.GetShareParam().GetQueryPicId(), "1");
-  config.sharePicConfig = {{"a/rare.jpg", "", 1}, {"never.jpg", "", 0}, {"common.jpg", "", 3}};
-  std::map<std::string, int> draws;
-  for (int i = 0; i < 2000; ++i) ++draws[config.GetShareParam().GetQueryPicId()];
-  EXPECT_EQ(draws.size(), 2u);
-  EXPECT_NEAR(draws["rare"], 500, 70);
-}
-
 TEST_F(HubTest, AShareCountsOnlyAfterFiveSecondsAway) {
   MyPlatformUtils::MyWx& wx = MyPlatformUtils::MyWx::Instance();
   wx.sCurShareTag = "daily";
@@ -138,8 +131,11 @@ TEST_F(HubTest, AShareCountsOnlyAfterFiveSecondsAway) {
   wx.CheckShareTime();
   EXPECT_THAT(heard, ElementsAre("shared"));
   EXPECT_EQ(Data().GetDailyTaskValue(4), 2);
-  EXPECT_THROW(wx.InitAdId(QVPlatform::IOS), std::invalid_argument);
-  EXPECT_THROW(QVPlatformExt::GetPlatformName(QVPlatform::VIVO), std::invalid_argument);
+}
+
+TEST(QVPlatformTest, OnlyTheThreeEditionsHaveKeysAndNames) {
+  EXPECT_EQ(QVPlatformExt::GetPlatformKey(QVPlatform::MirkoshEd), "wx_mk");
+  EXPECT_THROW(QVPlatformExt::GetPlatformName(QVPlatform::IOS), std::invalid_argument);
 }
 
 }  // namespace

@@ -74,9 +74,8 @@ TEST_F(DataMgrTest, TheTaskWeekIsSevenDaysFromAStartAndNotFromAMonday) {
     const char* date;
     bool newWeek;
     int logins;
-  } kStarts[] = {{"2026-01-07T12:00:00", true, 1},  {"2026-01-12T08:00:00", false, 2},
-                 {"2026-01-14T11:59:00", false, 3}, {"2026-01-15T12:01:00", true, 1},
-                 {"2026-01-15T20:00:00", false, 1}, {"2026-01-10T12:00:00", true, 1}};
+  } kStarts[] = {{"2026-01-07T12:00:00", true, 1}, {"2026-01-12T08:00:00", false, 2}, {"2026-01-14T11:59:00", false, 3},
+                 {"2026-01-15T12:01:00", true, 1}, {"2026-01-15T20:00:00", false, 1}, {"2026-01-10T12:00:00", true, 1}};
   for (const auto& start : kStarts) {
     Restart(start.date);
     EXPECT_EQ(Data().isNewWeek(), start.newWeek) << start.date;

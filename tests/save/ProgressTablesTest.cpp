@@ -105,9 +105,7 @@ TEST_F(ProgressTablesTest, MedalsOnlyRiseAndALostTotalIsRepaired) {
   SetPref("Pref_Challenge", "0,-1,2,3");
   StartInMainScene();
   EXPECT_EQ(Pref("MedalSign"), 5);
-  const struct {
-    int set, state, medals;
-  } kSteps[] = {{-1, -1, 5}, {2, 2, 7}, {1, 2, 7}, {-1, 2, 7}, {3, 3, 8}};
+  const struct { int set, state, medals; } kSteps[] = {{-1, -1, 5}, {2, 2, 7}, {1, 2, 7}, {-1, 2, 7}, {3, 3, 8}};
   for (const auto& step : kSteps) {
     Data().SetChallengeLevelStateById(5, step.set);
     EXPECT_EQ(TextPref("Pref_Challenge"), fmt::format("0,-1,2,3,0,{}", step.state));

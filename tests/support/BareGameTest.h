@@ -21,9 +21,8 @@ class BareGameTest : public GameTest {
     UseFixtures("bare");
     options.prepare = [this](Runtime& runtime) {
       runtime.components.Add<BareRoot>("BareRoot");
-      MyPlatformUtils::Statics().reported.Connect(owner, [this](const std::string& name, const std::string& fields) {
-        reports.push_back(name + fields);
-      });
+      MyPlatformUtils::Statics().reported.Connect(
+          owner, [this](const std::string& name, const std::string& fields) { reports.push_back(name + fields); });
       if (!withHost) NodeAt("DesktopHost").Destroy();
     };
   }
