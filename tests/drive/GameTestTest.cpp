@@ -13,7 +13,8 @@ TEST_F(GameTest, TheGameHasHadTheAnswerWhenAVideoStepReturns) {
   const Object owner;
   std::string answers;
   const auto ask = [&] {
-    MyPlatformUtils::PlayVideo(owner, {}, [&] { answers += "paid "; }, [&] { answers += "closed "; });
+    MyPlatformUtils::PlayVideo(
+        owner, {}, [&] { answers += "paid "; }, [&] { answers += "closed "; });
   };
   ask();
   FinishVideo();
@@ -29,8 +30,9 @@ TEST_F(GameTest, AStepThatCannotBeDoneEndsTheTestAndDescribesTheScreen) {
   StartEmpty();
   Drive().Open("ui/Cover");
   Press("okBtn");
-  EXPECT_THAT([this] { Press("noBtn"); }, testing::ThrowsMessage<std::runtime_error>(AllOf(
-                                              HasSubstr("noBtn"), HasSubstr("screens: Cover"), HasSubstr("buttons: okBtn"))));
+  EXPECT_THAT([this] { Press("noBtn"); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  AllOf(HasSubstr("noBtn"), HasSubstr("screens: Cover"), HasSubstr("buttons: okBtn"))));
 }
 
 }  // namespace
