@@ -7,7 +7,11 @@ in vec3 shadowPoint;
 out vec4 result;
 
 float sunlight() {
-#ifdef SHADOWS
+#if defined(SOFT_SHADOWS)
+  vec3 rising = vec3(texelStep, texelStep, 0.0) * 0.5, falling = vec3(texelStep, -texelStep, 0.0) * 0.5;
+  return 0.25 * (texture(shadowMap, shadowPoint + rising) + texture(shadowMap, shadowPoint - rising) +
+                 texture(shadowMap, shadowPoint + falling) + texture(shadowMap, shadowPoint - falling));
+#elif defined(HARD_SHADOWS)
   return texture(shadowMap, shadowPoint);
 #else
   return 1.0;

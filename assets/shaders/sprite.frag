@@ -15,7 +15,7 @@ const float kSharpen = -0.4;
 void main() {
 #if defined(PICTURE)
   vec4 color = tint * texture(picture, point, kSharpen);
-  result = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), grey), color.a * covering);
+  result = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), grey), color.a * covering);
 #elif defined(GLYPHS)
   result = tint * texture(picture, point).r;
 #else

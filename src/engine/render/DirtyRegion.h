@@ -1,6 +1,7 @@
 // The part of a picture that has to be drawn again, kept as a grid of square cells.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Gl.h"
@@ -17,6 +18,7 @@ class DirtyRegion {
   void MarkAll() { Mark({Vec2{0}, m_size}); }
 
   bool Empty() const { return m_extent.Empty(); }
+  bool Whole() const { return std::ranges::find(m_dirty, false) == m_dirty.end(); }
   bool Touches(const Rect& area) const;
   /// Round all dirty cells.
   Rect Extent() const { return m_extent; }
@@ -24,7 +26,7 @@ class DirtyRegion {
   std::vector<Vec2> Triangles() const;
 
  private:
-  static constexpr int kCell = 32;
+  static constexpr int kCell = 16;
 
   /// The first cell of a rectangle and the one past its last; the same two when it lies outside.
   std::pair<glm::ivec2, glm::ivec2> Cells(const Rect& area) const;

@@ -94,6 +94,18 @@ void Target::AddBuffer(GLenum format, int samples) {
 void Target::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
   glViewport(0, 0, m_size.x, m_size.y);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Target::Copy(const Rect& pixels, glm::ivec2 offset, GLbitfield buffers) const {
+  const glm::ivec4 from{pixels.min, pixels.max}, to = from + glm::ivec4{offset, offset};
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+  glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, buffers, GL_NEAREST);
+}
+
+bool IsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 void Scissor(const Rect& pixels) {

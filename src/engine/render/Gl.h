@@ -82,8 +82,10 @@ class Target {
   /// Adds a colour or depth buffer that cannot be sampled.
   void AddBuffer(GLenum format, int samples);
 
-  /// Binds it, with the viewport on the whole of it.
+  /// Binds it, with the viewport on the whole of it and no scissor.
   void Bind() const;
+  /// Copies some of its pixels, moved by `offset`, to the bound target. Several samples become their average.
+  void Copy(const Rect& pixels, glm::ivec2 offset, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
   glm::ivec2 Size() const { return m_size; }
   GLuint Framebuffer() const { return m_framebuffer; }
   GLuint GetTexture() const { return *m_texture; }
@@ -95,7 +97,8 @@ class Target {
   std::vector<Name<Kind::Renderbuffer>> m_buffers;
 };
 
-inline void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
+/// The processor does the drawing, for want of a GPU.
+bool IsSoftware();
 
 /// Limits drawing to the pixels whose centres lie in the rectangle.
 void Scissor(const Rect& pixels);

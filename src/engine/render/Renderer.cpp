@@ -27,11 +27,7 @@ struct Renderer::Passes {
       glClearColor(kBars.r, kBars.g, kBars.b, kBars.a);
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (picture) {
-      const glm::ivec2 end = origin + size;
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->Framebuffer());
-      glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    if (picture) picture->Copy({Vec2{0}, size}, origin);
 
     PaintCanvases(screens);
     sprites.Draw(screens, origin, size, stats.ui);

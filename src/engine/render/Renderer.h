@@ -37,8 +37,7 @@ class Renderer {
   void Draw();
   /// Into the window's back buffer, with the picture's lower left corner at `origin` and dark bars round it. Pixels.
   void DrawToWindow(glm::ivec2 origin, glm::ivec2 windowSize);
-  /// A frame normally redraws only what has changed. This makes the next one draw the whole scene, as it must while
-  /// the camera moves: for measuring the worst case.
+  /// A frame redraws only what has changed. This makes the next one draw the whole scene: the worst case.
   void Invalidate();
   /// Waits until everything has been drawn.
   void Finish();

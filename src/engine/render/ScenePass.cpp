@@ -1,5 +1,7 @@
 #include "engine/render/ScenePass.h"
 
+#include "engine/base/Time.h"
+
 namespace Quarvel {
 namespace {
 
@@ -14,8 +16,11 @@ constexpr float kFilterReach = 6;
 const Gl::Target& ScenePass::Draw(const Camera& camera, RenderStats& stats) {
   View view(camera);
   if (view.projector.size != m_view.projector.size || view.fxaa != m_view.fxaa) Allocate(view);
-  if (view != m_view) m_valid = false;
+  const bool hurried = m_software && view != m_view && Time::Frame() == m_lastFrame + 1;
+  if (view != m_view || hurried != m_hurried) m_valid = false;
   m_view = view;
+  m_hurried = hurried;
+  m_lastFrame = Time::Frame();
 
   m_stage.Update();
   m_particles.Collect(m_view);
@@ -49,7 +54,7 @@ void ScenePass::Allocate(const View& view) {
 DirtyRegion ScenePass::FindChanges() {
   DirtyRegion region(m_view.projector.size);
   const auto mark = [&](const Rect& pixels) {
-    if (!pixels.Empty()) region.Mark(pixels.Grown(kFilterReach));
+    if (!pixels.Empty()) region.Mark(pixels.Grown(m_view.fxaa ? kFilterReach : 0));
   };
   if (!m_valid) region.MarkAll();
 
@@ -82,7 +87,6 @@ void ScenePass::DrawRegion(const DirtyRegion& region, PassStats& stats) {
     m_backgroundProgram.Set("color", background);
     m_painter.Paint(region, stats);
   } else {
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
@@ -97,11 +101,11 @@ void ScenePass::DrawRegion(const DirtyRegion& region, PassStats& stats) {
 
 void ScenePass::UseMeshProgram() {
   const bool shadowed = m_view.shadowMapSize > 0;
-  const Gl::Program& program = shadowed ? m_shadowedProgram : m_unshadowedProgram;
+  const Gl::Program& program = !shadowed ? m_noShadowProgram : m_hurried ? m_hardShadowProgram : m_softShadowProgram;
   program.Use();
   program.Set("toClip", m_view.projector.matrix);
   program.Set("eye", m_view.eye);
-  program.Set("toSun", -m_view.SunDirection());
+  program.Set("toSun", -m_view.sunDirection);
   program.Set("sunColor", m_view.sunColor);
   program.Set("skyColor", m_view.skyColor);
   program.Set("groundColor", m_view.groundColor);
@@ -125,16 +129,13 @@ void ScenePass::SmoothEdges(const DirtyRegion& region, PassStats& stats) {
   m_smooth->Bind();
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
   if (m_view.fxaa) {
     glBindTexture(GL_TEXTURE_2D, m_raw->GetTexture());
     m_fxaaProgram.Use();
     m_fxaaProgram.Set("pixel", 1.0f / Vec2{m_raw->Size()});
     m_painter.Paint(region, stats);
   } else {
-    const glm::ivec2 min = region.Extent().min, max = region.Extent().max;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_raw->Framebuffer());
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    m_raw->Copy(region.Extent(), {0, 0});
   }
 }
 

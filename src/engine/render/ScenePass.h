@@ -31,8 +31,9 @@ class ScenePass {
   void SmoothEdges(const DirtyRegion& region, PassStats& stats);
 
   SpriteDrawer& m_sprites;
-  Gl::Program m_shadowedProgram{"mesh", "mesh", "SHADOWS"};
-  Gl::Program m_unshadowedProgram{"mesh", "mesh"};
+  Gl::Program m_softShadowProgram{"mesh", "mesh", "SOFT_SHADOWS"};
+  Gl::Program m_hardShadowProgram{"mesh", "mesh", "HARD_SHADOWS"};
+  Gl::Program m_noShadowProgram{"mesh", "mesh"};
   Gl::Program m_backgroundProgram{"region", "fill"};
   Gl::Program m_fxaaProgram{"region", "fxaa"};
   RegionPainter m_painter;
@@ -43,6 +44,10 @@ class ScenePass {
 
   View m_view;
   bool m_valid = false;
+  const bool m_software = Gl::IsSoftware();
+  /// The camera is on the move and there is no GPU: shadows get a cheaper edge, which the motion hides.
+  bool m_hurried = false;
+  std::int64_t m_lastFrame = -2;
   /// Where the last frame drew particles and whatever is seen through; these are never kept.
   std::vector<Rect> m_fleeting;
   std::optional<Gl::Target> m_raw;

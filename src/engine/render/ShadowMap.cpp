@@ -12,31 +12,34 @@ constexpr float kSlack = 1.12f;
 constexpr float kWidthStep = 1.12f;
 /// A map that has become this much wider than is needed is too coarse.
 constexpr float kLoosest = 1.5f;
-constexpr float kLeastWidth = 12;
-/// Towards the horizon shadows end at this many times the camera's height.
+constexpr float kLeastWidth = 4;
+/// Towards the horizon shadows end at this many times the camera's height, or at this distance from a low camera.
 constexpr float kReachInHeights = 6;
-constexpr float kDepthMargin = 8;
+constexpr float kLeastReach = 80;
+constexpr float kDepthMargin = 4;
 /// Pushes the casters' depths back, so that surfaces do not shadow themselves: by their slope, and by a fixed amount.
-constexpr Vec2 kDepthBias{1.5f, 6};
+constexpr Vec2 kDepthBias{1.5f, 8};
 
-/// In the sun's space: round the part of the view in which there can be shadows, and all that lies sunwards of it.
+/// To the sun's space: x and y are the x and z at which a point's shadow meets the ground, and z is its depth below it.
+/// The texels so line up with the streets, and the straight edges of cars and houses cast shadows without steps.
+Mat4 ToSun(const View& view) { return glm::mat3{Vec3{1, 0, 0}, Vec3{view.shadowFall, -1}, Vec3{0, 1, 0}}; }
+
+/// In the sun's space, round the part of the view in which there can be shadows.
 Bounds NeededArea(const View& view, const Stage& stage) {
-  const Mat4 toSun = glm::mat4_cast(glm::inverse(view.sunRotation));
   const Bounds& casters = stage.Casters();
-  const float reach = std::min(view.farPlane, kReachInHeights * std::max(view.eye.y, kLeastWidth));
+  const float reach = std::min(view.farPlane, std::max(kReachInHeights * view.eye.y, kLeastReach));
   Bounds seen;
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
     const Vec3 ray = view.rotation * Vec3{corner * view.spread, 1};
     for (const float level : {stage.Floor(), casters.max.y}) {
       const float distance = glm::clamp((view.eye.y - level) / std::max(-ray.y, 1e-4f), 0.0f, reach);
-      seen.Add(Vec3{toSun * Vec4{view.eye + ray * distance, 1}});
+      seen.Add(Vec3{ToSun(view) * Vec4{view.eye + ray * distance, 1}});
     }
   }
-  const Bounds cast = casters.Transformed(toSun);
-  const float sunwards = (casters.max.y - stage.Floor()) / std::max(-view.SunDirection().y, 0.1f);
+  const Bounds cast = casters.Transformed(ToSun(view));
   const Rect across = Rect{seen.min, seen.max}.Intersection({cast.min, cast.max});
   if (across.Empty()) return {};
-  return {{across.min, seen.min.z - sunwards}, {across.max, seen.max.z}};
+  return {{across.min, -casters.max.y}, {across.max, -stage.Floor()}};
 }
 
 bool Holds(const Bounds& outer, const Bounds& inner) {
@@ -63,12 +66,11 @@ bool ShadowMap::Update(const View& view, const Stage& stage, MeshBatcher& batche
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   if (!resting.Empty()) {
-    Paint(*m_resting, m_clearProgram, resting, stats);
+    Clear(resting, stats);
     DrawCasters(stage, false, resting, batcher, stats);
   }
   if (!all.Empty()) {
-    glBindTexture(GL_TEXTURE_2D, m_resting->GetTexture());
-    Paint(*m_all, m_copyProgram, all, stats);
+    Restore(all, stats);
     DrawCasters(stage, true, all, batcher, stats);
   }
   return refitted;
@@ -87,27 +89,34 @@ void ShadowMap::Allocate(int size) {
 
 bool ShadowMap::Fit(const View& view, const Stage& stage) {
   Bounds needed = stage.Casters().Empty() ? Bounds{} : NeededArea(view, stage);
-  const bool usable = !m_area.Empty() && m_sunRotation == view.sunRotation;
-  if (needed.Empty()) needed = usable ? m_area : Bounds{Vec3{0}, Vec3{0}};
-  const float width = std::max({needed.Size().x, needed.Size().y, kLeastWidth});
-  if (usable && Holds(m_area, needed) && m_area.Size().x < width * kLoosest) return false;
+  const bool usable = !m_area.Empty() && m_shadowFall == view.shadowFall;
+  if (needed.Empty() && usable) return false;
+  if (needed.Empty()) needed = {Vec3{0}, Vec3{0}};
+  const Vec2 width = glm::max(Vec2{needed.Size()}, kLeastWidth);
+  if (usable && Holds(m_area, needed) && glm::all(glm::lessThan(Vec2{m_area.Size()}, width * kLoosest))) return false;
 
-  const float side = std::pow(kWidthStep, std::ceil(std::log(width * kSlack) / std::log(kWidthStep)));
-  const float texel = side / m_projector.size.x;
+  const Vec2 side = glm::pow(Vec2{kWidthStep}, glm::ceil(glm::log(width * kSlack) / std::log(kWidthStep)));
+  const Vec2 texel = side / Vec2{m_projector.size};
   const Vec2 center = glm::round(Vec2{needed.Center()} / texel) * texel;
-  m_area = {{center - side / 2, needed.min.z - kDepthMargin}, {center + side / 2, needed.max.z + kDepthMargin}};
-  m_sunRotation = view.sunRotation;
+  m_area = {{center - side / 2.0f, needed.min.z - kDepthMargin}, {center + side / 2.0f, needed.max.z + kDepthMargin}};
+  m_shadowFall = view.shadowFall;
   m_projector.matrix =
-      glm::orthoLH_NO(m_area.min.x, m_area.max.x, m_area.min.y, m_area.max.y, m_area.min.z, m_area.max.z) *
-      glm::mat4_cast(glm::inverse(m_sunRotation));
+      glm::orthoLH_NO(m_area.min.x, m_area.max.x, m_area.min.y, m_area.max.y, m_area.min.z, m_area.max.z) * ToSun(view);
   return true;
 }
 
-void ShadowMap::Paint(const Gl::Target& target, const Gl::Program& program, const DirtyRegion& region,
-                      PassStats& stats) {
-  target.Bind();
-  Gl::Scissor(region.Extent());
-  program.Use();
+void ShadowMap::Clear(const DirtyRegion& region, PassStats& stats) {
+  m_resting->Bind();
+  if (region.Whole()) return glClear(GL_DEPTH_BUFFER_BIT);
+  m_clearProgram.Use();
+  m_painter.Paint(region, stats);
+}
+
+void ShadowMap::Restore(const DirtyRegion& region, PassStats& stats) {
+  m_all->Bind();
+  if (region.Whole()) return m_resting->Copy(region.Extent(), {0, 0}, GL_DEPTH_BUFFER_BIT);
+  glBindTexture(GL_TEXTURE_2D, m_resting->GetTexture());
+  m_copyProgram.Use();
   m_painter.Paint(region, stats);
 }
 

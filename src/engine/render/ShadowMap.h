@@ -19,14 +19,15 @@ class ShadowMap {
   /// From the world to the map's clip space.
   const Mat4& Matrix() const { return m_projector.matrix; }
   /// World units.
-  float TexelSize() const { return m_area.Size().x / m_projector.size.x; }
+  float TexelSize() const { return std::max(m_area.Size().x, m_area.Size().y) / m_projector.size.x; }
 
  private:
   void Allocate(int size);
   bool Fit(const View& view, const Stage& stage);
   void DrawCasters(const Stage& stage, bool restless, const DirtyRegion& region, MeshBatcher& batcher,
                    PassStats& stats);
-  void Paint(const Gl::Target& target, const Gl::Program& program, const DirtyRegion& region, PassStats& stats);
+  void Clear(const DirtyRegion& region, PassStats& stats);
+  void Restore(const DirtyRegion& region, PassStats& stats);
 
   Gl::Program m_casterProgram{"shadow", "shadow"};
   Gl::Program m_clearProgram{"region", "shadow"};
@@ -34,7 +35,7 @@ class ShadowMap {
   RegionPainter m_painter;
   std::optional<Gl::Target> m_resting;
   std::optional<Gl::Target> m_all;
-  Quat m_sunRotation = kNoRotation;
+  Vec2 m_shadowFall{0};
   /// What the map covers, in the sun's own space.
   Bounds m_area;
   Projector m_projector;

@@ -52,7 +52,8 @@ View::View(const Camera& camera)
 
   const Sun standIn;
   const Sun& sun = Sun::First() ? *Sun::First() : standIn;
-  sunRotation = Sun::First() ? sun.GetNode().Rotation() : Euler(Sun::kDefaultEuler);
+  sunDirection = Sun::First() ? sun.GetNode().Forward() : Euler(Sun::kDefaultEuler) * kForward;
+  shadowFall = Vec2{sunDirection.x, sunDirection.z} / std::max(-sunDirection.y, kLeastSunSlope);
   sunColor = sun.color.Rgba();
   skyColor = sun.sky.Rgba();
   groundColor = sun.ground.Rgba();
@@ -60,10 +61,9 @@ View::View(const Camera& camera)
 }
 
 Bounds View::WithShadow(Bounds box, float floor) const {
-  const Vec3 direction = SunDirection();
-  const Vec3 fall = direction * std::max(box.max.y - floor, 0.0f) / std::max(-direction.y, kLeastSunSlope);
-  box.min += glm::min(fall, 0.0f) * Vec3{1, 0, 1};
-  box.max += glm::max(fall, 0.0f) * Vec3{1, 0, 1};
+  const Vec3 fall = Vec3{shadowFall.x, 0, shadowFall.y} * std::max(box.max.y - floor, 0.0f);
+  box.min += glm::min(fall, 0.0f);
+  box.max += glm::max(fall, 0.0f);
   box.min.y = std::min(box.min.y, floor);
   return box;
 }

@@ -31,14 +31,15 @@ struct View {
   Color background;
   bool fxaa = false;
 
-  Quat sunRotation = kNoRotation;
+  Vec3 sunDirection{0};
+  /// How far a shadow reaches in x and z for each unit of height.
+  Vec2 shadowFall{0};
   Vec3 sunColor{0};
   Vec3 skyColor{0};
   Vec3 groundColor{0};
   /// Texels along a side of the shadow map; 0 without shadows.
   int shadowMapSize = 0;
 
-  Vec3 SunDirection() const { return sunRotation * kForward; }
   /// Round a box and its shadow, as far down as `floor`.
   Bounds WithShadow(Bounds box, float floor) const;
   bool operator==(const View&) const = default;
