@@ -132,13 +132,14 @@ void Driver::Shot(const std::filesystem::path& file) {
   renderer.ReadBack().Save(file);
 }
 
-Driver::Measures Driver::Bench(int frames) {
+Driver::Measures Driver::Bench(int frames, bool whole) {
   Renderer& renderer = GetDisplay().renderer;
   std::vector<Measures> all(std::max(frames, 1));
   for (Measures& frame : all) {
     const auto start = std::chrono::steady_clock::now();
     Frames(1);
     frame.logicMs = MillisecondsSince(start);
+    if (whole) renderer.Invalidate();
     renderer.Draw();
     renderer.Finish();
     frame.frameMs = MillisecondsSince(start);

@@ -45,7 +45,8 @@ class Driver {
 
   /// Saves the screen as a PNG file. Nothing is drawn, and no GL is set up, but by this and `Bench`.
   void Shot(const std::filesystem::path& file);
-  Measures Bench(int frames);
+  /// With `whole`, every frame draws all of the scene and not only what has changed: the worst case.
+  Measures Bench(int frames, bool whole = false);
 
   /// Errors logged or caught since this game started.
   int Errors() const { return Log::ErrorCount() - m_earlierErrors; }

@@ -45,8 +45,8 @@ struct Arguments : std::vector<std::string> {
   Vec2 Point(int index) const { return {Number(index), Number(index + 1)}; }
 };
 
-json Bench(Driver& driver, int frames) {
-  const Driver::Measures median = driver.Bench(frames);
+json Bench(Driver& driver, const Arguments& arguments, bool whole) {
+  const Driver::Measures median = driver.Bench(ParseNumber<int>(arguments[0], 1, kLargestNumber), whole);
   return {{"frame_ms", median.frameMs},
           {"logic_ms", median.logicMs},
           {"draw_calls", median.drawCalls},
@@ -73,8 +73,8 @@ constexpr Command kCommands[] = {
     {"open", "ADDRESS", [](Driver& d, const Arguments& a, json&) { d.Open(a[0]); }},
     {"scene", "ADDRESS", [](Driver& d, const Arguments& a, json&) { d.LoadScene(a[0]); }},
     {"shot", "FILE.png", [](Driver& d, const Arguments& a, json&) { d.Shot(a[0]); }},
-    {"bench", "FRAMES",
-     [](Driver& d, const Arguments& a, json& answer) { answer = Bench(d, ParseNumber<int>(a[0], 1, kLargestNumber)); }},
+    {"bench", "FRAMES", [](Driver& d, const Arguments& a, json& answer) { answer = Bench(d, a, false); }},
+    {"redraw", "FRAMES", [](Driver& d, const Arguments& a, json& answer) { answer = Bench(d, a, true); }},
     {"state", "", [](Driver& d, const Arguments&, json& answer) { answer = State::Describe(d); }},
 };
 

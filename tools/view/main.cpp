@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "Of each picture, as 720x1280")
       ->delimiter('x')
       ->expected(2)
+      ->allow_extra_args(false)
       ->check(CLI::Range(16, 4096));
   app.add_option("--yaw", shot.yaw, "Degrees; 0 looks along +z")->capture_default_str();
   app.add_option("--pitch", shot.pitch, "Degrees downwards")->capture_default_str();
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   app.add_option("--paint", paint, "The colour of every mesh's paint");
   app.add_option("--time", shot.time, "Seconds to play particles for");
   app.add_option("--speed", shot.speed, "At which the subject travels along +z in that time");
-  app.add_option("--assets", folders, "A further folder to find addresses in");
+  app.add_option("--assets", folders, "A further folder to find addresses in")->allow_extra_args(false);
   CLI11_PARSE(app, argc, argv);
 
   Guarded([&] {

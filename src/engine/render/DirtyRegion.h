@@ -1,51 +1,32 @@
-// The part of a picture that has to be drawn again, kept as a grid of square cells.
+// The part of a picture that has to be drawn again, as a few rectangles of whole pixels that do not overlap.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
-#include "engine/render/Gl.h"
-#include "engine/render/Renderer.h"
+#include "engine/base/Math.h"
 
 namespace Quarvel {
 
 class DirtyRegion {
  public:
-  /// Starts clean. Sizes and rectangles are in pixels.
-  explicit DirtyRegion(glm::ivec2 size);
+  /// Starts clean. Beyond `mostRects`, those that waste least by it are joined.
+  DirtyRegion(glm::ivec2 size, std::size_t mostRects) : m_whole{Vec2{0}, size}, m_mostRects(mostRects) {}
 
-  void Mark(const Rect& area);
-  void MarkAll() { Mark({Vec2{0}, m_size}); }
+  void Mark(const Rect& pixels);
+  void MarkAll() { m_rects = {m_whole}; }
+  void Clear() { m_rects.clear(); }
 
-  bool Empty() const { return m_extent.Empty(); }
-  bool Whole() const { return std::ranges::find(m_dirty, false) == m_dirty.end(); }
-  bool Touches(const Rect& area) const;
-  /// Round all dirty cells.
-  Rect Extent() const { return m_extent; }
-  /// Triangles in clip space that cover the dirty cells.
-  std::vector<Vec2> Triangles() const;
+  const std::vector<Rect>& Rects() const { return m_rects; }
+  bool Empty() const { return m_rects.empty(); }
+  bool Whole() const { return !Empty() && m_rects.front() == m_whole; }
 
  private:
-  static constexpr int kCell = 16;
+  void Insert(Rect rect);
+  void JoinCheapestPair();
 
-  /// The first cell of a rectangle and the one past its last; the same two when it lies outside.
-  std::pair<glm::ivec2, glm::ivec2> Cells(const Rect& area) const;
-
-  Vec2 m_size;
-  glm::ivec2 m_cells;
-  std::vector<bool> m_dirty;
-  Rect m_extent;
-};
-
-/// Runs a program, whose vertex shader is region.vert, over a region of the bound target. It writes the far depth
-/// unless the program sets another.
-class RegionPainter {
- public:
-  void Paint(const DirtyRegion& region, PassStats& stats) const;
-
- private:
-  Gl::VertexArray m_layout;
-  Gl::Buffer m_vertices;
+  Rect m_whole;
+  std::size_t m_mostRects;
+  std::vector<Rect> m_rects;
 };
 
 }  // namespace Quarvel

@@ -66,7 +66,7 @@ Texture MakeTexture(GLenum format, glm::ivec2 size, GLenum filter, int levels) {
   Texture texture;
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -78,14 +78,14 @@ void Attribute(GLuint location, int parts, GLenum type, std::size_t stride, std:
   glVertexAttribPointer(location, parts, type, type == GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offset));
 }
 
-Target::Target(glm::ivec2 size) : m_size(size) { Bind(); }
-
 void Target::AddTexture(GLenum format, GLenum filter) {
+  Bind();
   m_texture.emplace(MakeTexture(format, m_size, filter));
   glFramebufferTexture2D(GL_FRAMEBUFFER, AttachmentFor(format), GL_TEXTURE_2D, *m_texture, 0);
 }
 
 void Target::AddBuffer(GLenum format, int samples) {
+  Bind();
   glBindRenderbuffer(GL_RENDERBUFFER, m_buffers.emplace_back());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_size.x, m_size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, AttachmentFor(format), GL_RENDERBUFFER, m_buffers.back());
@@ -97,7 +97,7 @@ void Target::Bind() const {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Target::Copy(const Rect& pixels, glm::ivec2 offset, GLbitfield buffers) const {
+void Target::Copy(const Rect& pixels, GLbitfield buffers, glm::ivec2 offset) const {
   const glm::ivec4 from{pixels.min, pixels.max}, to = from + glm::ivec4{offset, offset};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
   glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, buffers, GL_NEAREST);

@@ -74,18 +74,17 @@ void Attribute(GLuint location, int parts, GLenum type, std::size_t stride, std:
 /// Something to draw into.
 class Target {
  public:
-  /// Bound, and as yet with nothing attached.
-  explicit Target(glm::ivec2 size);
+  explicit Target(glm::ivec2 size) : m_size(size) {}
 
   /// Adds a colour or depth texture, which `GetTexture` returns.
   void AddTexture(GLenum format, GLenum filter);
   /// Adds a colour or depth buffer that cannot be sampled.
-  void AddBuffer(GLenum format, int samples);
+  void AddBuffer(GLenum format, int samples = 0);
 
   /// Binds it, with the viewport on the whole of it and no scissor.
   void Bind() const;
   /// Copies some of its pixels, moved by `offset`, to the bound target. Several samples become their average.
-  void Copy(const Rect& pixels, glm::ivec2 offset, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+  void Copy(const Rect& pixels, GLbitfield buffers = GL_COLOR_BUFFER_BIT, glm::ivec2 offset = {0, 0}) const;
   glm::ivec2 Size() const { return m_size; }
   GLuint Framebuffer() const { return m_framebuffer; }
   GLuint GetTexture() const { return *m_texture; }

@@ -21,12 +21,16 @@ MeshBatcher::GpuMesh::GpuMesh(const Geometry& geometry) {
   for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
 }
 
-void MeshBatcher::Add(const Prop& prop, Clusters clusters, const Projector& projector, const DirtyRegion& region) {
-  if (!region.Touches(projector.Cover(prop.bounds))) return;
+void MeshBatcher::Add(const Prop& prop, Clusters clusters, const Projector& projector, std::span<const Rect> rects) {
+  const auto needed = [&](const Bounds& bounds) {
+    const Rect pixels = projector.Cover(bounds);
+    return std::ranges::any_of(rects, [&](const Rect& rect) { return !rect.Intersection(pixels).Empty(); });
+  };
+  if (!needed(prop.bounds)) return;
   const std::vector<Geometry::Cluster>& all = (*prop.geometry).*clusters;
   std::uint32_t first = 0, end = 0;
   for (const Geometry::Cluster& cluster : all) {
-    if (all.size() > 1 && !region.Touches(projector.Cover(cluster.bounds.Transformed(prop.matrix)))) continue;
+    if (all.size() > 1 && !needed(cluster.bounds.Transformed(prop.matrix))) continue;
     if (first == end || cluster.firstIndex > end + kBridgedIndices) {
       Queue(prop, first, end);
       first = cluster.firstIndex;
@@ -51,7 +55,10 @@ void MeshBatcher::Queue(const Prop& prop, std::uint32_t firstIndex, std::uint32_
 void MeshBatcher::Draw(PassStats& stats) {
   if (m_batches.empty()) return;
   // Cameras and the sun look down, so this is front to back where it matters: the ground comes last.
-  std::ranges::stable_sort(m_batches, std::greater{}, [](const Batch& batch) { return batch.first->bounds.max.y; });
+  // A model's own height decides, so that the order is the same whichever of its copies are in the queue.
+  std::ranges::stable_sort(m_batches, std::greater{}, [](const Batch& batch) {
+    return std::pair{batch.first->geometry->bounds.max.y, batch.first->geometry->indices.size()};
+  });
   std::vector<Instance> instances;
   for (const Batch& batch : m_batches)
     instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());

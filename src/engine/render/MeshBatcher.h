@@ -1,11 +1,13 @@
 // Draws props with as few calls as it can: all copies of a model in one, and of wide scenery only what is needed.
 #pragma once
 
-#include "engine/render/DirtyRegion.h"
+#include <span>
+
+#include "engine/render/Gl.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneView.h"
 #include "engine/render/Stage.h"
-#include "engine/render/View.h"
 
 namespace Quarvel {
 
@@ -13,8 +15,9 @@ class MeshBatcher {
  public:
   using Clusters = std::vector<Geometry::Cluster> Geometry::*;
 
-  /// Queues those of the prop's clusters that the projector puts into the region. The prop must last until `Draw`.
-  void Add(const Prop& prop, Clusters clusters, const Projector& projector, const DirtyRegion& region);
+  /// Queues those of the prop's clusters that the projector puts into one of the rectangles. The prop must last until
+  /// `Draw`.
+  void Add(const Prop& prop, Clusters clusters, const Projector& projector, std::span<const Rect> rects);
   /// Draws the queue with the program in use, and empties it.
   void Draw(PassStats& stats);
   void DropUnused() { m_meshes.DropUnused(); }

@@ -13,11 +13,10 @@ std::shared_ptr<const Geometry> ParticleFrame::LoadSolid(std::string_view addres
   return ShapeList(Assets::Load<Model>(address)->root).GetGeometry();
 }
 
-void ParticleFrame::Collect(const View& view) {
+void ParticleFrame::Collect(const SceneView& view) {
   solids.clear();
   cards.vertices.clear();
   cards.batches.clear();
-  covered.clear();
   for (const Particles* emitter : Roster<Particles>::All()) {
     if (emitter->OnScreen() || !emitter->Playing()) continue;
     const bool solid = emitter->look == Particles::Look::Cube || emitter->look == Particles::Look::Ball;
@@ -25,23 +24,23 @@ void ParticleFrame::Collect(const View& view) {
   }
 }
 
-void ParticleFrame::AddSolids(const Particles& emitter, const View& view) {
+void ParticleFrame::AddSolids(const Particles& emitter, const SceneView& view) {
   for (const Particles::Particle& particle : emitter.Live()) {
     Prop prop{.geometry = emitter.look == Particles::Look::Cube ? m_cube : m_ball, .paint = particle.color};
     prop.matrix = glm::translate(Mat4{1}, particle.position) * glm::mat4_cast(AngleAxis(particle.angle, particle.axis));
     prop.matrix = glm::scale(prop.matrix, Vec3{1, emitter.aspect, 1} * particle.size);
     prop.bounds = prop.geometry->bounds.Transformed(prop.matrix);
-    if (particle.size > 0 && Cover(prop.bounds, view)) solids.push_back(std::move(prop));
+    if (particle.size > 0 && !view.projector.Cover(prop.bounds).Empty()) solids.push_back(std::move(prop));
   }
 }
 
-void ParticleFrame::AddCards(const Particles& emitter, const View& view) {
+void ParticleFrame::AddCards(const Particles& emitter, const SceneView& view) {
   const std::size_t first = cards.vertices.size();
   for (const Particles::Particle& particle : emitter.Live()) {
     const Particles::Card card = emitter.CardOf(particle, view.rotation);
     Bounds bounds;
     for (const Vec3 corner : card.corners) bounds.Add(corner);
-    if (!Cover(bounds, view)) continue;
+    if (view.projector.Cover(bounds).Empty()) continue;
     for (const int i : {0, 1, 2, 0, 2, 3})
       cards.vertices.push_back({card.corners[i], card.kUvs[i], Bytes(card.color.Rgba())});
   }
@@ -53,12 +52,6 @@ void ParticleFrame::AddCards(const Particles& emitter, const View& view) {
     cards.batches.push_back({emitter.sprite, emitter.additive, first});
   }
   cards.batches.back().vertexCount += count;
-}
-
-bool ParticleFrame::Cover(const Bounds& bounds, const View& view) {
-  const Rect pixels = view.projector.Cover(bounds);
-  if (!pixels.Empty()) covered.push_back(pixels);
-  return !pixels.Empty();
 }
 
 }  // namespace Quarvel

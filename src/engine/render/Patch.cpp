@@ -6,6 +6,8 @@ namespace Quarvel {
 namespace {
 
 constexpr float kSamePlace = 1e-4f;
+/// A triangle no wider than this comes only from rounding.
+constexpr float kThinnest = 1e-5f;
 /// A sharp tip that is moved outwards travels at most this many times as far as its edges.
 constexpr float kMiterLimit = 3;
 
@@ -36,7 +38,8 @@ class PatchBuilder {
  public:
   void Triangle(const Patch::Point& a, const Patch::Point& b, const Patch::Point& c) {
     const Vec3 facing = glm::cross(b.position - a.position, c.position - a.position);
-    if (glm::length(facing) < kSamePlace * kSamePlace * 10) return;
+    const float longSide = std::max(glm::distance(a.position, b.position), glm::distance(a.position, c.position));
+    if (glm::length(facing) <= longSide * kThinnest) return;
     const bool outwards = glm::dot(facing, a.normal + b.normal + c.normal) > 0;
     m_patch.triangles.push_back({Index(a), Index(outwards ? b : c), Index(outwards ? c : b)});
   }

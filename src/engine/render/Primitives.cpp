@@ -137,6 +137,8 @@ Loft Torus(Attributes& attributes) {
 Loft Lathe(Attributes& attributes) {
   // Closed through its mirror image, the line is smooth where it crosses the axis gently, and has a floor and a lid.
   const std::vector<Vec2> half = ReadPoints(attributes, 2);
+  if (std::ranges::any_of(half, [](Vec2 point) { return point.x < 0; }))
+    attributes.Source().Fail("a radius cannot be negative");
   std::vector<Vec2> whole = half;
   for (auto point = half.rbegin(); point != half.rend(); ++point) whole.emplace_back(-point->x, point->y);
   const bool reversed = half.front().y > half.back().y;
@@ -146,7 +148,7 @@ Loft Lathe(Attributes& attributes) {
   std::erase_if(contour, [](const ContourPoint& point) { return point.position.x < 0; });
 
   Loft loft = Turned(ReadCount(attributes, "segments", 12, 3));
-  if (contour.empty()) attributes.Source().Fail("a lathe's radii cannot be negative");
+
   loft.profile = std::move(contour);
   loft.floor = loft.lid = true;
   return loft;

@@ -27,7 +27,7 @@ struct Renderer::Passes {
       glClearColor(kBars.r, kBars.g, kBars.b, kBars.a);
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (picture) picture->Copy({Vec2{0}, size}, origin);
+    if (picture) picture->Copy({Vec2{0}, size}, GL_COLOR_BUFFER_BIT, origin);
 
     PaintCanvases(screens);
     sprites.Draw(screens, origin, size, stats.ui);
@@ -41,14 +41,18 @@ struct Renderer::Passes {
   RenderStats stats;
 };
 
-Renderer::Renderer() : m_passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
+Renderer::Renderer() : m_passes(std::make_unique<Passes>()) {
+  glDisable(GL_DITHER);
+  // Everything that is blended is premultiplied.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
 
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   std::optional<Gl::Target>& target = m_passes->offscreen;
   const glm::ivec2 size = Runtime::Instance().ScreenSize();
-  if (!target || target->Size() != size) target.emplace(size).AddBuffer(GL_RGBA8, 0);
+  if (!target || target->Size() != size) target.emplace(size).AddBuffer(GL_RGBA8);
   m_passes->Draw(target->Framebuffer(), {0, 0}, false);
 }
 

@@ -1,8 +1,8 @@
 // Keeps a picture of the 3D scene up to date.
 //
-// Without a GPU every pixel and triangle counts, and a camera mostly stands still. So the picture and its depths are
-// kept, and a frame clears only the places where something has changed, then draws the meshes that reach into them.
-// Everywhere else those meshes meet their own depth from before, and change nothing.
+// Without a GPU every pixel and triangle counts, and a camera mostly stands still. So the picture is kept, and a frame
+// draws again only the rectangles in which something has changed. Flat particles go on a copy of it, against its
+// depths, so that falling snow does not count as a change everywhere.
 #pragma once
 
 #include "engine/render/ParticleFrame.h"
@@ -23,35 +23,45 @@ class ScenePass {
   void Invalidate() { m_valid = false; }
 
  private:
-  void Allocate(const View& view);
-  DirtyRegion FindChanges();
-  void UseMeshProgram();
-  void DrawProps(bool opaque, const DirtyRegion& region, PassStats& stats);
-  void DrawRegion(const DirtyRegion& region, PassStats& stats);
+  struct Targets {
+    explicit Targets(const SceneView& view);
+
+    /// The meshes as they are drawn, then with their edges smoothed, then with the flat particles.
+    Gl::Target raw;
+    Gl::Target smooth;
+    Gl::Target withCards;
+    /// Where the depths of `withCards` lag behind those of `raw`. They catch up when there are cards to draw.
+    DirtyRegion staleDepths;
+  };
+
+  void Follow(const SceneView& view);
+  DirtyRegion FindChanges() const;
+  void Redraw(const DirtyRegion& region, PassStats& stats);
+  void UseMeshProgram() const;
+  void DrawProps(bool opaque, const Rect& pixels, PassStats& stats);
   void SmoothEdges(const DirtyRegion& region, PassStats& stats);
+  void DrawCards(PassStats& stats);
 
   SpriteDrawer& m_sprites;
   Gl::Program m_softShadowProgram{"mesh", "mesh", "SOFT_SHADOWS"};
   Gl::Program m_hardShadowProgram{"mesh", "mesh", "HARD_SHADOWS"};
   Gl::Program m_noShadowProgram{"mesh", "mesh"};
-  Gl::Program m_backgroundProgram{"region", "fill"};
-  Gl::Program m_fxaaProgram{"region", "fxaa"};
-  RegionPainter m_painter;
+  Gl::Program m_backgroundProgram{"rects", "fill"};
+  Gl::Program m_fxaaProgram{"rects", "fxaa"};
+  RectPainter m_painter;
   MeshBatcher m_batcher;
   ShadowMap m_shadows;
   Stage m_stage;
   ParticleFrame m_particles;
+  std::optional<Targets> m_targets;
 
-  View m_view;
+  SceneView m_view;
+  /// The kept picture was drawn with this view and this shadow map.
   bool m_valid = false;
   const bool m_software = Gl::IsSoftware();
   /// The camera is on the move and there is no GPU: shadows get a cheaper edge, which the motion hides.
   bool m_hurried = false;
   std::int64_t m_lastFrame = -2;
-  /// Where the last frame drew particles and whatever is seen through; these are never kept.
-  std::vector<Rect> m_fleeting;
-  std::optional<Gl::Target> m_raw;
-  std::optional<Gl::Target> m_smooth;
 };
 
 }  // namespace Quarvel

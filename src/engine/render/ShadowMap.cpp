@@ -17,15 +17,16 @@ constexpr float kLeastWidth = 4;
 constexpr float kReachInHeights = 6;
 constexpr float kLeastReach = 80;
 constexpr float kDepthMargin = 4;
+constexpr std::size_t kMostRects = 24;
 /// Pushes the casters' depths back, so that surfaces do not shadow themselves: by their slope, and by a fixed amount.
 constexpr Vec2 kDepthBias{1.5f, 8};
 
 /// To the sun's space: x and y are the x and z at which a point's shadow meets the ground, and z is its depth below it.
 /// The texels so line up with the streets, and the straight edges of cars and houses cast shadows without steps.
-Mat4 ToSun(const View& view) { return glm::mat3{Vec3{1, 0, 0}, Vec3{view.shadowFall, -1}, Vec3{0, 1, 0}}; }
+Mat4 ToSun(const SceneView& view) { return glm::mat3{Vec3{1, 0, 0}, Vec3{view.shadowFall, -1}, Vec3{0, 1, 0}}; }
 
 /// In the sun's space, round the part of the view in which there can be shadows.
-Bounds NeededArea(const View& view, const Stage& stage) {
+Bounds NeededArea(const SceneView& view, const Stage& stage) {
   const Bounds& casters = stage.Casters();
   const float reach = std::min(view.farPlane, std::max(kReachInHeights * view.eye.y, kLeastReach));
   Bounds seen;
@@ -48,11 +49,11 @@ bool Holds(const Bounds& outer, const Bounds& inner) {
 
 }  // namespace
 
-bool ShadowMap::Update(const View& view, const Stage& stage, MeshBatcher& batcher, PassStats& stats) {
+bool ShadowMap::Update(const SceneView& view, const Stage& stage, MeshBatcher& batcher, PassStats& stats) {
   if (m_projector.size.x != view.shadowMapSize) Allocate(view.shadowMapSize);
   if (!m_all) return false;
 
-  DirtyRegion resting(m_projector.size), all(m_projector.size);
+  DirtyRegion resting(m_projector.size, kMostRects), all(m_projector.size, kMostRects);
   const bool refitted = Fit(view, stage);
   if (refitted) {
     resting.MarkAll();
@@ -87,7 +88,7 @@ void ShadowMap::Allocate(int size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-bool ShadowMap::Fit(const View& view, const Stage& stage) {
+bool ShadowMap::Fit(const SceneView& view, const Stage& stage) {
   Bounds needed = stage.Casters().Empty() ? Bounds{} : NeededArea(view, stage);
   const bool usable = !m_area.Empty() && m_shadowFall == view.shadowFall;
   if (needed.Empty() && usable) return false;
@@ -109,24 +110,26 @@ void ShadowMap::Clear(const DirtyRegion& region, PassStats& stats) {
   m_resting->Bind();
   if (region.Whole()) return glClear(GL_DEPTH_BUFFER_BIT);
   m_clearProgram.Use();
-  m_painter.Paint(region, stats);
+  m_painter.Paint(region.Rects(), m_projector.size, stats);
 }
 
 void ShadowMap::Restore(const DirtyRegion& region, PassStats& stats) {
   m_all->Bind();
-  if (region.Whole()) return m_resting->Copy(region.Extent(), {0, 0}, GL_DEPTH_BUFFER_BIT);
+  if (region.Whole()) return m_resting->Copy(region.Rects().front(), GL_DEPTH_BUFFER_BIT);
   glBindTexture(GL_TEXTURE_2D, m_resting->GetTexture());
   m_copyProgram.Use();
-  m_painter.Paint(region, stats);
+  m_painter.Paint(region.Rects(), m_projector.size, stats);
 }
 
 void ShadowMap::DrawCasters(const Stage& stage, bool restless, const DirtyRegion& region, MeshBatcher& batcher,
                             PassStats& stats) {
   for (const Prop& prop : stage.Props()) {
-    if (prop.castsShadow && prop.restless == restless) batcher.Add(prop, &Geometry::casting, m_projector, region);
+    if (prop.castsShadow && prop.restless == restless)
+      batcher.Add(prop, &Geometry::casting, m_projector, region.Rects());
   }
-  // The outermost texels stay clear: they are what is read for everything beyond the map.
-  Gl::Scissor(region.Extent().Intersection(Rect{Vec2{0}, m_projector.size}.Grown(-1)));
+  // Outside the region a caster only writes again what is there already. The outermost texels stay clear: they are what
+  // is read for everything beyond the map.
+  Gl::Scissor(Rect{Vec2{0}, m_projector.size}.Grown(-1));
   m_casterProgram.Use();
   m_casterProgram.Set("toClip", m_projector.matrix);
   glEnable(GL_POLYGON_OFFSET_FILL);

@@ -4,14 +4,16 @@
 // something has moved, and only the moving casters are drawn again.
 #pragma once
 
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/MeshBatcher.h"
+#include "engine/render/RectPainter.h"
 
 namespace Quarvel {
 
 class ShadowMap {
  public:
   /// Brings the map up to date, and says whether it now covers another area.
-  bool Update(const View& view, const Stage& stage, MeshBatcher& batcher, PassStats& stats);
+  bool Update(const SceneView& view, const Stage& stage, MeshBatcher& batcher, PassStats& stats);
   void Release() { Allocate(0); }
 
   /// Compares depths when sampled.
@@ -23,16 +25,16 @@ class ShadowMap {
 
  private:
   void Allocate(int size);
-  bool Fit(const View& view, const Stage& stage);
+  bool Fit(const SceneView& view, const Stage& stage);
   void DrawCasters(const Stage& stage, bool restless, const DirtyRegion& region, MeshBatcher& batcher,
                    PassStats& stats);
   void Clear(const DirtyRegion& region, PassStats& stats);
   void Restore(const DirtyRegion& region, PassStats& stats);
 
   Gl::Program m_casterProgram{"shadow", "shadow"};
-  Gl::Program m_clearProgram{"region", "shadow"};
-  Gl::Program m_copyProgram{"region", "shadow", "COPY"};
-  RegionPainter m_painter;
+  Gl::Program m_clearProgram{"rects", "shadow"};
+  Gl::Program m_copyProgram{"rects", "shadow", "COPY"};
+  RectPainter m_painter;
   std::optional<Gl::Target> m_resting;
   std::optional<Gl::Target> m_all;
   Vec2 m_shadowFall{0};

@@ -60,7 +60,6 @@ void SpriteDrawer::Begin(const std::vector<Vertex>& vertices, const Mat4& toClip
   }
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SpriteDrawer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, PassStats& stats) {
@@ -102,6 +101,7 @@ void SpriteDrawer::DrawUntextured(const DrawList& list, const DrawList::Batch& b
 void SpriteDrawer::Draw(const CardList& list, const Mat4& toClip, PassStats& stats) {
   if (list.vertices.empty()) return;
   Begin(list.vertices, toClip);
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   for (const CardList::Batch& batch : list.batches) {
     UseSprite(batch.sprite, false, batch.additive);

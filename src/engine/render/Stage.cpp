@@ -23,8 +23,10 @@ Prop PropOf(const Mesh& mesh) {
 
 }  // namespace
 
-void Stage::Update() {
-  m_props.clear();
+void Stage::Update(const std::vector<Prop>& fleeting) {
+  m_changed = std::exchange(m_fleeting, fleeting);
+  m_changed.insert(m_changed.end(), fleeting.begin(), fleeting.end());
+  m_props = fleeting;
   m_casters = {};
   m_floor = 0;
 

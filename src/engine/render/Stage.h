@@ -26,8 +26,8 @@ struct Prop {
 
 class Stage {
  public:
-  /// Looks at the running meshes.
-  void Update();
+  /// Looks at the running meshes. The `fleeting` props, which cast no shadow, join them for this frame only.
+  void Update(const std::vector<Prop>& fleeting);
   /// Once the changes have been drawn; lets go of the meshes that are gone.
   void ForgetChanges();
 
@@ -53,6 +53,7 @@ class Stage {
 
   std::unordered_map<const Mesh*, Record> m_records;
   std::vector<Prop> m_props;
+  std::vector<Prop> m_fleeting;
   std::vector<Prop> m_changed;
   std::vector<Bounds> m_restingChanges;
   Bounds m_casters;

@@ -18,10 +18,10 @@ struct Projector {
   bool operator==(const Projector&) const = default;
 };
 
-struct View {
-  View() = default;
+struct SceneView {
+  SceneView() = default;
   /// With the scene's first sun, or else the default one.
-  explicit View(const Camera& camera);
+  explicit SceneView(const Camera& camera);
 
   Projector projector;
   Vec3 eye{0};
@@ -42,7 +42,7 @@ struct View {
 
   /// Round a box and its shadow, as far down as `floor`.
   Bounds WithShadow(Bounds box, float floor) const;
-  bool operator==(const View&) const = default;
+  bool operator==(const SceneView&) const = default;
 };
 
 }  // namespace Quarvel

@@ -1,4 +1,4 @@
-#include "engine/render/View.h"
+#include "engine/render/SceneView.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,7 +37,7 @@ Rect Projector::Cover(const Bounds& box) const {
   return Rect{(Vec2{seen.min} + 1.0f) * half, (Vec2{seen.max} + 1.0f) * half}.Grown(1);
 }
 
-View::View(const Camera& camera)
+SceneView::SceneView(const Camera& camera)
     : eye(camera.GetNode().DrawPosition()),
       rotation(camera.GetNode().Rotation()),
       spread(camera.Spread()),
@@ -60,7 +60,7 @@ View::View(const Camera& camera)
   if (sun.shadows) shadowMapSize = kShadowMapSizes[static_cast<int>(sun.shadowResolution)];
 }
 
-Bounds View::WithShadow(Bounds box, float floor) const {
+Bounds SceneView::WithShadow(Bounds box, float floor) const {
   const Vec3 fall = Vec3{shadowFall.x, 0, shadowFall.y} * std::max(box.max.y - floor, 0.0f);
   box.min += glm::min(fall, 0.0f);
   box.max += glm::max(fall, 0.0f);
