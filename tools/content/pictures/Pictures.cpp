@@ -29,11 +29,10 @@ struct Order {
   std::uint64_t fingerprint = 0;
 };
 
-/// Adds what an element names rather than holds: models, materials and the palette's colours.
+/// Adds what an element names rather than holds: materials and the palette's colours.
 void AddNamed(Fingerprint& fingerprint, const Element& element, const std::map<std::string, std::string>& palette) {
   for (const auto& [name, value] : element.attributes) {
-    const bool address = element.tag == "Mesh" && (name == "model" || name == "material") && !value.empty();
-    if (address) {
+    if (element.tag == "Mesh" && name == "material" && !value.empty()) {
       const Element named = Assets::LoadElements(value);
       fingerprint.Add(named);
       AddNamed(fingerprint, named, palette);
@@ -47,6 +46,28 @@ void AddNamed(Fingerprint& fingerprint, const Element& element, const std::map<s
   for (const Element& child : element.children) AddNamed(fingerprint, child, palette);
 }
 
+/// Shapes are made with few facets, to be seen from afar; in a close-up they get more. A shape that has very few
+/// segments, or shows its facets, is meant to be angular. Models that meshes name are brought inside them.
+void Refine(Element& element) {
+  constexpr int kFactor = 3, kFewestForRound = 6, kUsualSegments = 12, kMost = 48;
+  constexpr std::string_view kTurned[] = {"cylinder", "cone", "sphere", "dome", "torus", "lathe", "disc", "ring"};
+  Attributes read(element);
+  if (read.Get("flat", false)) return;
+  const auto multiply = [&](std::string_view name, int count) {
+    element.Set(name, std::to_string(std::max(count, std::min(count * kFactor, kMost))));
+  };
+  if (std::ranges::count(kTurned, element.tag) > 0) {
+    if (const int segments = read.Get("segments", kUsualSegments); segments >= kFewestForRound)
+      multiply("segments", segments);
+  }
+  if (element.Find("round") || element.Find("corner")) multiply("steps", read.Get("steps", 1));
+  if (const std::string* model = element.Find("model"); element.tag == "Mesh" && model && !model->empty()) {
+    element.children = {Assets::LoadElements(*model)};
+    element.Set("model", "");
+  }
+  for (Element& child : element.children) Refine(child);
+}
+
 Order ReadOrder(const Element& picture) {
   if (picture.tag != "picture") picture.Fail("expected <picture>");
   Attributes read(picture);
@@ -55,6 +76,7 @@ Order ReadOrder(const Element& picture) {
   const bool named = read.With("of", [&](std::string_view address) { order.subject = Assets::LoadElements(address); });
   if (picture.children.size() != (named ? 0 : 1)) picture.Fail("needs either \"of\" or one element inside it");
   if (!named) order.subject = picture.children.front();
+  Refine(order.subject);
 
   Shot& shot = order.shot;
   shot.size = glm::ivec2{read.Get("size", kDefaultSize) * Sprite::kPixelsPerUnit} * kSupersampling;
