@@ -2,6 +2,7 @@
 
 #include "app/HostPage.h"
 #include "app/VideoCard.h"
+#include "challenge/Components.h"
 #include "core/Components.h"
 #include "engine/scene/Instantiate.h"
 #include "host/Components.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterDecorations(registry);
   RegisterScreensComponents(registry);
+  RegisterChallengeComponents(registry);
 }
 
 }  // namespace Quarvel

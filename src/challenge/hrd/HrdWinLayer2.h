@@ -1,0 +1,24 @@
+// The results of a grid puzzle. It stores the stars and reports the pass itself, and pays before the coins fly.
+#pragma once
+
+#include "challenge/ChallengeResults.h"
+
+namespace Quarvel::Hrd {
+
+class HrdWinLayer2 : public ChallengeResults {
+ public:
+  /// Before the first frame.
+  void SetStars(int stars) { m_stars = stars; }
+
+ protected:
+  void Bind(Fields& fields) override;
+  void OnFirstFrame() override;
+  void PayVideo(int coins) override;
+
+ private:
+  void Btn_Claim();
+
+  int m_stars = 1;
+};
+
+}  // namespace Quarvel::Hrd
