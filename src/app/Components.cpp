@@ -6,6 +6,7 @@
 #include "core/Components.h"
 #include "engine/scene/Instantiate.h"
 #include "host/Components.h"
+#include "play/Components.h"
 #include "play/decorations/Components.h"
 #include "screens/Components.h"
 
@@ -18,6 +19,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   // One call for each folder, which keeps its own list.
   RegisterHostComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterPlayComponents(registry);
   RegisterDecorations(registry);
   RegisterScreensComponents(registry);
   RegisterChallengeComponents(registry);

@@ -5,11 +5,6 @@
 #include "engine/scene/Instantiate.h"
 
 namespace Quarvel {
-namespace {
-
-constexpr Vec2 kOutOfSight{1000, 1000};
-
-}  // namespace
 
 UIMgr::UIMgr(Node& canvas)
     : uiCanvas(canvas), m_layers{canvas.At("Deep"), canvas.At("Main"), canvas.At("Panel"), canvas.At("Pop")} {}

@@ -25,6 +25,9 @@ class UIMgr : public Object {
   template <class T>
   using Opened = std::function<void(T&)>;
 
+  /// The anchored position of a screen that lives on unseen.
+  static constexpr Vec2 kOutOfSight{1000, 1000};
+
   explicit UIMgr(Node& canvas);
 
   /// Throws when the scene has no root.

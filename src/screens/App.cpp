@@ -1,7 +1,10 @@
 #include "screens/App.h"
 
 #include "core/Core.h"
+#include "engine/render/Camera.h"
+#include "play/CameraAdapter.h"
 #include "screens/Catalogues.h"
+#include "screens/level/LevelMgr.h"
 
 namespace Quarvel {
 namespace {
@@ -28,7 +31,15 @@ void App::OnCreate() {
   WeeklyTasksArr = Catalogues::LoadTasks("weekly");
 }
 
+void App::StartLevel() {
+  if (DontDestroy::Instance->m_CollectCameraParam) MyBehaviourExt::GetOrAddComponent<CameraAdapter>(*Camera::Main());
+  LevelMgr& lot = GetNode().Add<LevelMgr>();
+  UI().LoadUIRes("HomePanel", UIType::Main).Stretch();
+  lot.LoadLevel();
+}
+
 void App::OnSceneStart() {
+  Guarded([this] { StartLevel(); });
   GetMaxSkinLevel();
   Start(CountOnlineTime());
   CheckAndUnLockLevelSome(DataMgr::Instance->GetLevel());

@@ -59,6 +59,7 @@ class App : public SceneRoot {
   void OnSceneStart() override;
 
  private:
+  void StartLevel();
   void GetMaxSkinLevel();
   Routine CountOnlineTime();
   void ExecutePopLogic();

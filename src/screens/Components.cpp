@@ -4,6 +4,7 @@
 #include "screens/App.h"
 #include "screens/effects/GrowToFit.h"
 #include "screens/effects/PopIn.h"
+#include "screens/level/HomePanel.h"
 #include "screens/reward/AddCoinPanel.h"
 #include "screens/reward/CoinForEffectPanel.h"
 #include "screens/reward/CoinPayout.h"
@@ -13,6 +14,7 @@ namespace Quarvel {
 
 void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<App>("App");
+  registry.Add<HomePanel>("HomePanel");
   registry.Add<GrowToFit>("GrowToFit");
   registry.Add<PopIn>("PopIn");
   registry.Add<AddCoinPanel>("AddCoinPanel");

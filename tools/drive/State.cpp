@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "play/Car.h"
+#include "play/PersonPatrol.h"
 
 namespace Quarvel::State {
 namespace {
@@ -36,6 +39,34 @@ json Buttons() {
   return buttons;
 }
 
+json Cars() {
+  constexpr std::array kCells{5, 4, 3};
+  json cars = json::array();
+  for (const Car* car : World::Instance().Scene().GetAllBelow<Car>()) {
+    const Vec3 position = car->Position();
+    const Vec2 point = View::Flipped(Camera::Main()->WorldToScreen(position));
+    cars.push_back({{"id", car->id},
+                    {"axis", car->canMove == MoveType::Horizontal ? "x" : "z"},
+                    {"cells", kCells[static_cast<int>(car->carScale)]},
+                    {"x", position.x},
+                    {"z", position.z},
+                    {"px", point.x},
+                    {"py", point.y},
+                    {"parked", car->parkState == CarParkState::InPark},
+                    {"moving", car->UnderWay() || car->BackingOff()}});
+  }
+  return cars;
+}
+
+json People() {
+  json people = json::array();
+  for (const PersonPatrol* person : World::Instance().Scene().GetAllBelow<PersonPatrol>()) {
+    const Vec3 position = person->GetNode().Position();
+    people.push_back({{"x", position.x}, {"z", position.z}});
+  }
+  return people;
+}
+
 }  // namespace
 
 json Describe(const Driver& driver) {
@@ -48,9 +79,9 @@ json Describe(const Driver& driver) {
   state["texts"] = Texts();
   state["buttons"] = Buttons();
 
-  state["cars"] = json::array();
+  state["cars"] = Cars();
 
-  state["people"] = json::array();
+  state["people"] = People();
 
   state["buildings"] = json::array();
   return state;

@@ -1,0 +1,20 @@
+#include "play/Ribbon.h"
+
+#include "core/SoundMgr.h"
+#include "core/UIMgr.h"
+
+namespace Quarvel::Ribbon {
+namespace {
+
+constexpr float kSeconds = 1.6f;
+
+}  // namespace
+
+void Play(Action then) {
+  SoundMgr::Instance->PlayCaidai();
+  Node& ribbon = UIMgr::Current().LoadUIRes("ColorRibborn", UIType::Panel);
+  ribbon.Stretch();
+  ribbon.ScaleTo(1, kSeconds).Then([&ribbon] { ribbon.Destroy(); }).Then(std::move(then));
+}
+
+}  // namespace Quarvel::Ribbon

@@ -1,0 +1,154 @@
+#include "screens/level/LevelMgr.h"
+
+#include "core/Core.h"
+#include "play/Car.h"
+#include "play/CarLists.h"
+#include "play/Footprint.h"
+#include "play/LotBuilder.h"
+#include "play/Ribbon.h"
+#include "play/Scenery.h"
+#include "screens/App.h"
+#include "screens/level/HomePanel.h"
+#include "screens/level/LevelScreens.h"
+
+namespace Quarvel {
+namespace {
+
+constexpr float kPadStandBack = 10;
+/// For a level that was left with all its cars on the road, in place of the win screen's coins.
+constexpr int kLeftEmptyCoins = 200;
+
+bool InTutorial() { return DataMgr::Instance->GetLevel() == Tutorial::kTutorialLevel; }
+
+}  // namespace
+
+void LevelMgr::OnCreate() {
+  Lot::OnCreate();
+  Instance = this;
+  lost.Connect(*this, LevelScreens::OpenFailPanel);
+  streetCoinTapped.Connect(*this, LevelScreens::OpenHumanCoinPanel);
+}
+
+void LevelMgr::LoadLevel() {
+  const int level = DataMgr::Instance->GetLevel();
+  if (InTutorial()) MyPlatformUtils::UploadScore();
+  std::shared_ptr<const LevelDataSO> record = App::instance->GetLevelData(level);
+  if (DataMgr::Instance->GetSaveTemp()) record = GetNewLevelData(std::move(record));
+  Build(DontDestroy::CalculateLoadedLevel(level), std::move(record));
+  Builder().PlaceStreetCoin();
+  PlaceCamera(level);
+  HomePanel::Instance->HideDown();
+}
+
+void LevelMgr::RefreshLevel() {
+  HomePanel::Instance->FreshShowData(true);
+  LoadLevel();
+}
+
+void LevelMgr::PlaceCamera(int level) {
+  if (DontDestroy::Instance->m_CollectCameraParam) return FitCamera();
+  AdjustCamera({.position = App::instance->m_CameraParams.Get(level, CameraParamsSO::kMain),
+                .standBack = MyUtils::IsPad() ? kPadStandBack : 0,
+                .arrived = [this] { ShowTutorial(DataMgr::Instance->GetLevel()); }});
+}
+
+void LevelMgr::ShowTutorial(int level) {
+  if (level == Tutorial::kTutorialLevel) m_tutorial.PlanForLevel1(Cars());
+}
+
+bool LevelMgr::MaySwipe(const Car& car) const { return car.courseAlive || !InTutorial(); }
+
+void LevelMgr::OnCarReachedLane(Car& car) {
+  if (!InTutorial()) return;
+  car.RemoveArrow();
+  m_tutorial.ChangeCarShowArrow();
+}
+
+void LevelMgr::OnCarGone(const Car& car) {
+  constexpr std::array kCounters{&LocalTaskVO::AddBigCar, &LocalTaskVO::AddMidCar, &LocalTaskVO::AddSmallCar};
+  (DataMgr::Instance->GetLocalTaskVO().*kCounters[static_cast<int>(car.carScale)])(1);
+}
+
+void LevelMgr::OnWon(bool skipped) {
+  DataMgr& data = *DataMgr::Instance;
+  const int level = data.GetLevel();
+  HomePanel::Instance->SetBtnAlive(false);
+  data.SetLevel(level + 1);
+  data.SetWinningStreak(data.GetWinningStreak() + 1);
+  if (data.GetWinningStreak() > data.GetWinningStreakMax()) data.SetWinningStreakMax(data.GetWinningStreak());
+  if (!skipped) ZRReport::PassLevel(level, kMainMode);
+  App::instance->CheckAndUnLockLevelSome(level);
+  SoundMgr::Instance->Vibrate(false);
+  HomePanel::Instance->isStop = true;
+  LateOpenWin();
+}
+
+void LevelMgr::LateOpenWin() { colorRibbornAc(); }
+
+void LevelMgr::colorRibbornAc() {
+  Ribbon::Play([this] { winAc(); });
+}
+
+void LevelMgr::winAc() {
+  LevelScreens::OpenWinPanel([] { HomePanel::Instance->SetBtnAlive(true); });
+}
+
+std::vector<CarTempData> LevelMgr::GetAllInParkMoveData(int& otherWalk) {
+  otherWalk = 0;
+  std::vector<CarTempData> parked;
+  for (Car* car : Cars()) {
+    if (car->parkState != CarParkState::InPark) continue;
+    if (car->isMove) {
+      ++otherWalk;
+      if (!PlaceIsTaken(*car, car->lastStopPos)) car->GetNode().SetPosition(car->lastStopPos);
+      car->SetMove(false);
+    }
+    parked.push_back({car->canMove, car->carScale, car->RestPosition()});
+  }
+  return parked;
+}
+
+bool LevelMgr::PlaceIsTaken(const Car& car, Vec3 position) const {
+  const Rect place = Footprint(car.GetNode(), position);
+  return std::ranges::any_of(Cars(), [&](const Car* other) {
+    const bool stays = other != &car && other->parkState == CarParkState::InPark && !other->isMove;
+    return stays && !place.Intersection(Footprint(other->GetNode(), other->RestPosition())).Empty();
+  });
+}
+
+std::shared_ptr<const LevelDataSO> LevelMgr::GetNewLevelData(std::shared_ptr<const LevelDataSO> data) {
+  DataMgr& model = *DataMgr::Instance;
+  const std::vector<CarTempData>& saved = model.GetSaveTempCars();
+  if (saved.empty()) {
+    model.AddCoin(kLeftEmptyCoins);
+    model.SetSaveTemp(false);
+    return data;
+  }
+
+  const auto restored = std::make_shared<LevelDataSO>(*data);
+  restored->allCarNums = static_cast<int>(saved.size());
+  for (const CarList& list : kCarLists) {
+    LevelDataSO::Points& points = (*restored).*list.points;
+    points.clear();
+    for (const CarTempData& car : saved) {
+      if (car.scale == list.scale && car.canMove == list.axis) points.push_back(car.pos);
+    }
+  }
+  return restored;
+}
+
+void LevelMgr::SetAllCar() const { Builder().SetAllCar(); }
+
+void LevelMgr::SetAllPerson() const { Builder().SetAllPerson(); }
+
+void LevelMgr::SetAllCarParticle() const {
+  for (Car* car : Cars()) {
+    if (car->isPlayParticle) car->PlayParticle();
+  }
+}
+
+void LevelMgr::RefreshNowSceneSkin(const std::string& type) {
+  if (std::exchange(nowAfterChangeSceneType, type) != type) GetScenery().SetTheme(type);
+}
+
+}  // namespace Quarvel

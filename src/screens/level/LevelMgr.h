@@ -1,0 +1,57 @@
+// The main lot: the player's current level, with its tutorial, its street coin, its win and its changes of skin. A
+// level that is left for another scene is kept in the player model, and comes back with the next build.
+#pragma once
+
+#include "play/Lot.h"
+#include "save/CarTempData.h"
+#include "screens/level/Tutorial.h"
+
+namespace Quarvel {
+
+class LevelMgr : public Lot {
+ public:
+  /// Absent outside the main scene.
+  static inline Handle<LevelMgr> Instance;
+
+  void LoadLevel();
+  /// Resets the counters and builds again: the same level, or after a win the next.
+  void RefreshLevel();
+  void ShowTutorial(int level);
+
+  /// The parked cars. Those on the move are stopped, listed where they set off, and counted in `otherWalk`.
+  std::vector<CarTempData> GetAllInParkMoveData(int& otherWalk);
+
+  // Dress the running level in the skin that is selected now.
+
+  void SetAllCar() const;
+  void SetAllPerson() const;
+  void SetAllCarParticle() const;
+  /// `type` is a terrain word. Repeating the last one does nothing.
+  void RefreshNowSceneSkin(const std::string& type);
+
+  // The last two stages of the win sequence.
+
+  /// The ribbon, and then `winAc`.
+  void colorRibbornAc();
+  /// Opens the win screen.
+  void winAc();
+
+  bool MaySwipe(const Car& car) const override;
+  void OnCarReachedLane(Car& car) override;
+  void OnCarGone(const Car& car) override;
+
+ protected:
+  void OnCreate() override;
+  void OnWon(bool skipped) override;
+
+ private:
+  static std::shared_ptr<const LevelDataSO> GetNewLevelData(std::shared_ptr<const LevelDataSO> data);
+  void PlaceCamera(int level);
+  bool PlaceIsTaken(const Car& car, Vec3 position) const;
+  void LateOpenWin();
+
+  Tutorial m_tutorial;
+  std::string nowAfterChangeSceneType;
+};
+
+}  // namespace Quarvel
