@@ -8,6 +8,18 @@ namespace {
 
 class ShippedTablesTest : public GameTest {};
 
+TEST_F(ShippedTablesTest, EveryResourceOfTheThreeListsLoadsAndBinds) {
+  StartEmpty();
+  for (const char* table : {"tables/preload", "tables/queue", "tables/manual"}) {
+    for (const std::string& address : ResAddressList::Load(table).Addresses()) {
+      Guarded([&] {
+        const Ref<Asset> asset = Assets::LoadAny(address);
+        if (const auto* source = dynamic_cast<const Template*>(asset.get())) Rehearse(*source);
+      });
+    }
+  }
+}
+
 TEST_F(ShippedTablesTest, EverySkinCanBeHadOnThisHost) {
   StartInMainScene();
   const std::set<std::pair<SkinType, int>> kSignIn{
