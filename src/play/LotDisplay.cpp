@@ -1,6 +1,6 @@
 #include "play/LotDisplay.h"
 
-#include "core/UIMgr.h"
+#include "core/SceneRoot.h"
 #include "play/Car.h"
 #include "play/Lot.h"
 
@@ -17,13 +17,25 @@ std::string LotDisplay::WalkText(int steps) { return fmt::format("步数:{}", st
 
 void LotDisplay::ShowSelf(bool show) { GetNode().SetAnchoredPosition(show ? Vec2{0} : UIMgr::kOutOfSight); }
 
-Routine LotDisplay::LoopCheckCarIn(std::function<void(bool)> rested) {
+bool LotDisplay::Held() const { return isStop || !SceneRoot::Current()->canToMove; }
+
+void LotDisplay::WatchLastStep(Action revive) {
+  stopWalk.Stop();
+  stopWalk = Start(LoopCheckCarIn(std::move(revive)));
+}
+
+Routine LotDisplay::LoopCheckCarIn(Action revive) {
   const std::vector<Handle<Car>>& parked = Lot::Current()->GetInParkCarList();
   do {
     co_await Seconds(kWatchInterval);
-  } while (std::ranges::any_of(parked, [](const Handle<Car>& car) { return car && car->UnderWay(); }));
+  } while (Held() || std::ranges::any_of(parked, [](const Handle<Car>& car) { return car && car->UnderWay(); }));
   if (parked.empty()) Log::Info("步数耗尽？：{}", parked.size());
-  rested(!parked.empty());
+  if (!parked.empty() && !HasSteps()) co_await Lose(FailType::NoWalk, revive);
+}
+
+Routine LotDisplay::Lose(FailType type, Action revive) {
+  while (Held()) co_await NextFrame();
+  Lot::Current()->Lose({type, Owned(*this, std::move(revive))});
 }
 
 }  // namespace Quarvel

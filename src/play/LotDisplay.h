@@ -8,6 +8,8 @@
 
 namespace Quarvel {
 
+enum class FailType;
+
 class LotDisplay : public Component {
  public:
   /// Absent in a scene without a lot.
@@ -42,11 +44,18 @@ class LotDisplay : public Component {
   /// A display that overrides this calls it first.
   void OnCreate() override { s_current = this; }
 
-  /// After the last step: waits until no parked car drives, or will drive on by itself, and then tells whether some
-  /// are left in the lot.
-  Routine LoopCheckCarIn(std::function<void(bool carsLeft)> rested);
+  /// After the last step: waits until no parked car drives, or will drive on by itself. The lot is then lost, unless
+  /// it is empty or steps have been added meanwhile.
+  void WatchLastStep(Action revive);
+  /// One loss at a time: this one waits while a pedestrian lies hit or a dialog holds the lot.
+  Routine Lose(FailType type, Action revive);
+
+  RoutineHandle stopWalk;
 
  private:
+  bool Held() const;
+  Routine LoopCheckCarIn(Action revive);
+
   static inline Handle<LotDisplay> s_current;
 };
 

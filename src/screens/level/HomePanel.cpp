@@ -127,32 +127,14 @@ Routine HomePanel::DecreaseTime() {
 
 void HomePanel::AddWalk(int steps) {
   nowWalk += steps;
-  if (HasSteps()) stopWalk.Stop();
   FreshShowData(false);
 }
 
 void HomePanel::DecreaseWalk() {
   if (isStop) return;
   ++m_useWalk;
-  if (--nowWalk == 0) {
-    stopWalk.Stop();
-    stopWalk = Start(WalkCompletelyUse());
-  }
+  if (--nowWalk == 0) WatchLastStep([this] { AddWalk(kContinueSteps); });
   FreshShowData(false);
-}
-
-Routine HomePanel::WalkCompletelyUse() {
-  bool stranded = false;
-  const std::function<void(bool)> rested = [&stranded](bool carsLeft) { stranded = carsLeft; };
-  co_await LoopCheckCarIn(rested);
-  const Action revive = [this] { AddWalk(kContinueSteps); };
-  if (stranded && !HasSteps()) co_await Lose(FailType::NoWalk, revive);
-}
-
-// One loss at a time: this one waits while a pedestrian lies hit or another dialog holds the level.
-Routine HomePanel::Lose(FailType type, Action revive) {
-  while (isStop || !SceneRoot::Current()->canToMove) co_await NextFrame();
-  LevelMgr::Instance->Lose({type, Owned(*this, std::move(revive))});
 }
 
 void HomePanel::GrantReviveBonus() { AddWalk(kContinueSteps); }

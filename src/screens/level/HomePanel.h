@@ -8,7 +8,6 @@ namespace Quarvel {
 
 class Button;
 class Text;
-enum class FailType;
 
 class HomePanel : public LotDisplay {
  public:
@@ -63,8 +62,6 @@ class HomePanel : public LotDisplay {
   void TakeLimits();
   void RestartCountdown();
   Routine DecreaseTime();
-  Routine WalkCompletelyUse();
-  Routine Lose(FailType type, Action revive);
 
   Handle<Text> time, walk, m_lbLevel, coinNums;
   Handle<Node> refreshBtn;
@@ -76,7 +73,6 @@ class HomePanel : public LotDisplay {
   int m_useWalk = 0;
   double m_beganAt = 0;
   RoutineHandle timeCor;
-  RoutineHandle stopWalk;
 };
 
 }  // namespace Quarvel
