@@ -23,12 +23,12 @@ Rect Glimpse(const View& view) {
 
 void StrewProps(City& city, std::vector<Rect> taken) {
   Random random(city.plan.id);
-  std::ranges::copy(city.plan.kept, std::back_inserter(taken));
   std::ranges::transform(city.buildings, std::back_inserter(taken), &Building::Footprint);
   for (const Area& area : city.plan.areas) {
     std::ranges::move(Strew(city.plan.gardens, area.rect, taken, random), std::back_inserter(city.props));
     taken.push_back(area.rect);
   }
+  std::ranges::copy(city.plan.kept, std::back_inserter(taken));
   std::ranges::move(Strew(city.plan.outskirts, city.sight, taken, random), std::back_inserter(city.props));
 }
 

@@ -102,7 +102,8 @@ Scatter ReadScatter(xml_node node) {
           .jitter = node.attribute("jitter").as_float(),
           .chance = node.attribute("chance").as_float(1),
           .scale = node.attribute("scale") ? Pair(node, "scale") : Vec2{1},
-          .turn = node.attribute("turn").as_bool()};
+          .turn = node.attribute("turn").as_bool(),
+          .once = node.attribute("once").as_bool()};
 }
 
 CityPlan ReadCity(const fs::path& file, const pugi::xml_document& catalogue, xml_node allRoutes) {

@@ -60,6 +60,8 @@ struct Scatter {
   float chance = 1;
   Vec2 scale{1};  ///< Least and most.
   bool turn = false;
+  /// Each prop at most once.
+  bool once = false;
 };
 
 struct CityPlan {
@@ -73,7 +75,7 @@ struct CityPlan {
   std::vector<Street> sideStreets;
   std::vector<CarRoute> cars;
   std::vector<std::vector<Vec2>> walks;
-  /// Ground that the hand-made scenery takes.
+  /// Ground outside the areas that the hand-made scenery takes.
   std::vector<Rect> kept;
   /// Between the plots, and round the areas.
   std::vector<Scatter> gardens, outskirts;

@@ -10,11 +10,12 @@ namespace Quarvel::Cities {
 namespace {
 
 constexpr float kGrid = 0.5f;
-constexpr float kPlotGap = 1;
+/// Between plots: an area is spread as widely as its buildings allow.
+constexpr float kPlotGaps[] = {3, 2.5f, 2, 1.5f, 1};
 constexpr float kStreetGap = 0.25f;
 /// The height of the point over the middle of a plot that must stay in sight.
 constexpr float kTargetHeight = 0.8f;
-constexpr int kAttempts = 400;
+constexpr int kAttemptsPerGap = 40;
 /// Buildings taller than this are drawn to the back of their area, and lower ones to the front.
 constexpr float kMiddlingHeight = 4.5f;
 constexpr float kDepthWeight = 0.03f;
@@ -33,17 +34,17 @@ bool Hides(const Building& front, const Building& behind, Vec3 toCamera) {
 /// One try at filling an area.
 class Attempt {
  public:
-  Attempt(const Area& area, std::span<const Rect> paved, std::vector<Building> standing, Vec3 toCamera)
-      : m_area(area), m_standing(std::move(standing)), m_toCamera(toCamera) {
+  Attempt(const Area& area, std::span<const Rect> paved, std::vector<Building> standing, Vec3 toCamera, float gap)
+      : m_area(area), m_standing(std::move(standing)), m_toCamera(toCamera), m_gap(gap) {
     for (const Rect& rect : paved) {
-      if (Overlap(rect.Grown(kPlotGap), area.rect)) m_taken.push_back(rect.Grown(kStreetGap));
+      if (Overlap(rect.Grown(kStreetGap), area.rect)) m_taken.push_back(rect.Grown(kStreetGap));
     }
   }
 
   bool PlaceAt(Building& building, Vec2 at) {
     building.at = at;
     if (!Free(building.Footprint()) || !InSight(building)) return false;
-    m_taken.push_back(building.Footprint().Grown(kPlotGap));
+    m_taken.push_back(building.Footprint().Grown(m_gap));
     m_standing.push_back(building);
     return true;
   }
@@ -86,6 +87,7 @@ class Attempt {
   const Area& m_area;
   std::vector<Building> m_standing;
   Vec3 m_toCamera;
+  float m_gap;
   std::vector<Rect> m_taken;
 };
 
@@ -121,12 +123,16 @@ std::vector<Building> SiteBuildings(const CityPlan& city, std::span<const Rect> 
   for (const Area& area : city.areas) {
     std::vector<Building> buildings;
     for (const std::string& model : area.buildings) buildings.push_back({NextType(city, model, used), area.id});
-    const Attempt empty(area, paved, all, view.rotation * -kForward);
     Random random(city.id * 100 + area.id);
-    for (int attempt = 1; !Fill(empty, area, buildings, random); ++attempt) {
-      if (attempt == kAttempts) {
-        throw std::runtime_error(fmt::format("{}: area {} has no room for its buildings", city.name, area.id));
+    const auto fillsWith = [&](float gap) {
+      const Attempt empty(area, paved, all, view.rotation * -kForward, gap);
+      for (int attempt = 0; attempt < kAttemptsPerGap; ++attempt) {
+        if (Fill(empty, area, buildings, random)) return true;
       }
+      return false;
+    };
+    if (std::ranges::none_of(kPlotGaps, fillsWith)) {
+      throw std::runtime_error(fmt::format("{}: area {} has no room for its buildings", city.name, area.id));
     }
     std::ranges::move(buildings, std::back_inserter(all));
   }
