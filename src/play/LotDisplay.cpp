@@ -17,6 +17,16 @@ std::string LotDisplay::WalkText(int steps) { return fmt::format("步数:{}", st
 
 void LotDisplay::ShowSelf(bool show) { GetNode().SetAnchoredPosition(show ? Vec2{0} : UIMgr::kOutOfSight); }
 
+void LotDisplay::Cover() {
+  ShowSelf(false);
+  StopGame();
+}
+
+void LotDisplay::Uncover() {
+  ShowSelf(true);
+  NextGame();
+}
+
 bool LotDisplay::Held() const { return isStop || !SceneRoot::Current()->canToMove; }
 
 void LotDisplay::WatchLastStep(Action revive) {

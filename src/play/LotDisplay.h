@@ -34,11 +34,22 @@ class LotDisplay : public Component {
   /// The steps or seconds that come with the revive after such a hit.
   virtual void GrantReviveBonus() = 0;
 
+  virtual void AddWalk(int steps) = 0;
+  virtual void AddTime(int seconds) = 0;
+  /// What the two adding items give in this lot.
+  virtual int ItemSteps() const = 0;
+  virtual int ItemSeconds() const = 0;
+  /// The player has declined the fail dialog's continue: opens what follows.
+  virtual void GiveUp() = 0;
+
   /// Hold the lot and let it go on, for a dialog that covers it.
   virtual void StopGame() { isStop = true; }
   virtual void NextGame() { isStop = false; }
   /// Out of view the display lives on.
   void ShowSelf(bool show);
+  /// Both at once: held and out of view, and back again.
+  void Cover();
+  void Uncover();
 
  protected:
   /// A display that overrides this calls it first.

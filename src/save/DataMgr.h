@@ -236,6 +236,8 @@ class DataMgr : public Object {
   /// Points by daily task id, and coins by gift box.
   static constexpr std::array kTaskItemExpArr{10, 10, 20, 30, 0, 30};
   static constexpr std::array kGiftAwardCoins{300, 500, 800};
+  /// The points at which each gift box opens.
+  static constexpr std::array kExpArr{20, 60, 100};
 
   LocalTaskVO& GetLocalTaskVO() { return _localTaskVO; }
   void SaveTaskData() const;

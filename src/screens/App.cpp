@@ -5,6 +5,7 @@
 #include "play/CameraAdapter.h"
 #include "screens/Catalogues.h"
 #include "screens/level/LevelMgr.h"
+#include "screens/start/StartPanel.h"
 
 namespace Quarvel {
 namespace {
@@ -56,7 +57,7 @@ Routine App::CountOnlineTime() {
 
 void App::ExecutePopLogic() {
   sCheckedPopDialogs() = true;
-  if (Node* startPanel = UI().GetInsObj("StartPanel")) startPanel->Require<CanvasGroup>().alpha = 1;
+  if (Node* startPanel = UI().GetInsObj("StartPanel")) startPanel->Require<StartPanel>().SetWaiting(false);
 }
 
 const std::vector<SkinInfo>& App::Skins(SkinType type) const {

@@ -8,6 +8,9 @@
 
 namespace Quarvel {
 
+/// Why the user-info dialog opens.
+enum class PopTime { Unknow, TipsWhenWin, TipsWhenClickHomePanelRank };
+
 class App : public SceneRoot {
  public:
   /// Absent in every other scene.
@@ -53,6 +56,9 @@ class App : public SceneRoot {
   void LoadSubcribeTipsDialog() { LoadDialog("rk_Tips"); }
   void LoadRankHelpDialog() { LoadDialog("rk_Help"); }
   void LoadDailyShareDialog();
+  void LoadRankLayer(int /*tabIndex*/) { LoadDialog("rk_RankLayer"); }
+  void LoadUserInfoDialog(PopTime) { LoadDialog("rk_UserInfoDialog"); }
+  void LoadNewYearSignPanel(bool /*clostBtnVisible*/) { UI().Open("NewYear2024SignInPanel", UIType::Pop); }
 
  protected:
   void OnCreate() override;

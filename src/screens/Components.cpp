@@ -2,6 +2,24 @@
 
 #include "engine/scene/Instantiate.h"
 #include "screens/App.h"
+#include "screens/hub/CityButton.h"
+#include "screens/hub/HomeHub.h"
+#include "screens/hub/HubDebugButtons.h"
+#include "screens/hub/HubRedPoints.h"
+#include "screens/hub/RandomCoin.h"
+#include "screens/items/HumanCoinPanel.h"
+#include "screens/items/ItemRemovePop.h"
+#include "screens/race/RaceAwards.h"
+#include "screens/race/RaceDisplay.h"
+#include "screens/race/TimeCrossPanel.h"
+#include "screens/result/FailNextPanel.h"
+#include "screens/result/FailPanel.h"
+#include "screens/result/LevelSkinProgress.h"
+#include "screens/result/RareCoinPanel.h"
+#include "screens/result/SkinGetPop.h"
+#include "screens/result/WinPanel.h"
+#include "screens/start/LevelGiftPanel.h"
+#include "screens/start/StartPanel.h"
 #include "screens/effects/GrowToFit.h"
 #include "screens/effects/PopIn.h"
 #include "screens/level/HomePanel.h"
@@ -21,6 +39,24 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<CoinForEffectPanel>("CoinForEffectPanel");
   registry.Add<CoinPayout>("CoinPayout");
   registry.Add<MultiplierWheel>("MultiplierWheel");
+  registry.Add<CityButton>("CityButton");
+  registry.Add<HomeHub>("HomeHub");
+  registry.Add<HubDebugButtons>("HubDebugButtons");
+  registry.Add<HubRedPoints>("HubRedPoints");
+  registry.Add<RandomCoin>("RandomCoin");
+  registry.Add<HumanCoinPanel>("HumanCoinPanel");
+  registry.Add<ItemRemovePop>("ItemRemovePop");
+  registry.Add<RaceAwards>("RaceAwards");
+  registry.Add<RaceDisplay>("RaceDisplay");
+  registry.Add<TimeCrossPanel>("TimeCrossPanel");
+  registry.Add<FailNextPanel>("FailNextPanel");
+  registry.Add<FailPanel>("FailPanel");
+  registry.Add<LevelSkinProgress>("LevelSkinProgress");
+  registry.Add<RareCoinPanel>("RareCoinPanel");
+  registry.Add<SkinGetPop>("SkinGetPop");
+  registry.Add<WinPanel>("WinPanel");
+  registry.Add<LevelGiftPanel>("LevelGiftPanel");
+  registry.Add<StartPanel>("StartPanel");
 }
 
 }  // namespace Quarvel

@@ -47,6 +47,7 @@ void HomePanel::FreshShowData(bool init) {
   time->text = TimeText(nowTime);
   walk->text = WalkText(nowWalk);
   m_lbLevel->text = fmt::format("关卡 {}", DataMgr::Instance->GetLevel());
+  redrawn();
 }
 
 void HomePanel::TakeLimits() {
@@ -73,6 +74,7 @@ void HomePanel::RefreshLevel(bool driving, bool noShowStart) {
     Time::SetScale(1);
     m_useWalk = 0;
     m_beganAt = Time::Now();
+    restarted();
   } else {
     FreshShowData(true);
   }
@@ -138,6 +140,13 @@ void HomePanel::DecreaseWalk() {
 }
 
 void HomePanel::GrantReviveBonus() { AddWalk(kContinueSteps); }
+
+void HomePanel::GiveUp() {
+  DataMgr::Instance->SetWinningStreak(0);
+  SceneRoot::Current()->canToMove = true;
+  UIMgr::Current().Open("FailNextPanel", UIType::Panel);
+  SoundMgr::Instance->PlayWin();
+}
 
 void HomePanel::ToRemoveCar() const { LevelMgr::Instance->RemoveCar(true); }
 

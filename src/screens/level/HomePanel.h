@@ -14,6 +14,10 @@ class HomePanel : public LotDisplay {
   /// Absent outside the main scene.
   static inline Handle<HomePanel> Instance;
 
+  /// The counters have been redrawn; the level has been built anew for another attempt.
+  Signal<> redrawn;
+  Signal<> restarted;
+
   /// Seconds and steps left.
   int nowTime = 0;
   int nowWalk = 0;
@@ -25,9 +29,9 @@ class HomePanel : public LotDisplay {
   void HideDown();
   void SetBtnAlive(bool useful);
 
-  void AddWalk(int steps);
+  void AddWalk(int steps) override;
   /// The running second begins anew.
-  void AddTime(int seconds);
+  void AddTime(int seconds) override;
   /// Drives one parked car out.
   void ToRemoveCar() const;
 
@@ -49,6 +53,9 @@ class HomePanel : public LotDisplay {
   bool CrashesAreHeard() const override { return !isWaitFirstMove; }
   void Person0StopWalkCompute() override { stopWalk.Stop(); }
   void GrantReviveBonus() override;
+  int ItemSteps() const override { return 5; }
+  int ItemSeconds() const override { return 30; }
+  void GiveUp() override;
   /// These also stop and restart game time.
   void StopGame() override;
   void NextGame() override;

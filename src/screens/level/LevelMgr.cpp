@@ -10,6 +10,8 @@
 #include "screens/App.h"
 #include "screens/level/HomePanel.h"
 #include "screens/level/LevelScreens.h"
+#include "screens/race/RaceAwards.h"
+#include "screens/race/RaceDisplay.h"
 
 namespace Quarvel {
 namespace {
@@ -83,13 +85,16 @@ void LevelMgr::OnWon(bool skipped) {
   LateOpenWin();
 }
 
-void LevelMgr::LateOpenWin() { colorRibbornAc(); }
+void LevelMgr::LateOpenWin() {
+  HomePanel::Instance->GetNode().Require<RaceAwards>().AfterWin([this] { colorRibbornAc(); }, [this] { winAc(); });
+}
 
 void LevelMgr::colorRibbornAc() {
   Ribbon::Play([this] { winAc(); });
 }
 
 void LevelMgr::winAc() {
+  RaceDisplay::Instance->AddCrossLevelRefresh(true, true);
   LevelScreens::OpenWinPanel([] { HomePanel::Instance->SetBtnAlive(true); });
 }
 

@@ -1,15 +1,37 @@
 #include "screens/level/LevelScreens.h"
 
+#include "core/Core.h"
+#include "play/LotDisplay.h"
+#include "screens/App.h"
+#include "screens/result/FailPanel.h"
+#include "screens/start/StartPanel.h"
+
 namespace Quarvel::LevelScreens {
 
-void OpenStartPanel() {}
+void OpenStartPanel() {
+  UIMgr& ui = UIMgr::Current();
+  if (DataMgr::Instance->GetOpenedChallengeScene()) {
+    DataMgr::Instance->SetOpenedChallengeScene(false);
+    return ui.LoadUIRes("ChallengePanel", UIType::Panel).Stretch();
+  }
+  ui.HomeIsOpenAndNoVisible(true);
+  StartPanel::Open().SetWaiting(!App::sCheckedPopDialogs());
+}
 
-void OpenWinPanel(Action opened) { opened(); }
+void OpenWinPanel(Action opened) {
+  UIMgr::Current().Open("WinPanel", UIType::Panel, [opened = std::move(opened)](Node&) { opened(); });
+}
 
-void OpenFailPanel(const Loss&) {}
+void OpenFailPanel(const Loss& loss) {
+  UIMgr::Current().Open<FailPanel>("FailPanel", UIType::Pop,
+                                   [loss](FailPanel& panel) { panel.SetDes(loss.type, loss.revive, loss.target); });
+}
 
-void OpenItemPop(std::string_view) {}
+void OpenItemPop(std::string_view key) {
+  UIMgr::Current().Open(key, UIType::Pop);
+  LotDisplay::Current()->ShowSelf(false);
+}
 
-void OpenHumanCoinPanel() {}
+void OpenHumanCoinPanel() { UIMgr::Current().Open("HumanCoinPanel", UIType::Panel); }
 
 }  // namespace Quarvel::LevelScreens
