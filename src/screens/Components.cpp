@@ -2,6 +2,8 @@
 
 #include "engine/scene/Instantiate.h"
 #include "screens/App.h"
+#include "screens/effects/GrowToFit.h"
+#include "screens/effects/PopIn.h"
 #include "screens/hub/CityButton.h"
 #include "screens/hub/HomeHub.h"
 #include "screens/hub/HubDebugButtons.h"
@@ -9,6 +11,7 @@
 #include "screens/hub/RandomCoin.h"
 #include "screens/items/HumanCoinPanel.h"
 #include "screens/items/ItemRemovePop.h"
+#include "screens/level/HomePanel.h"
 #include "screens/race/RaceAwards.h"
 #include "screens/race/RaceDisplay.h"
 #include "screens/race/TimeCrossPanel.h"
@@ -18,15 +21,12 @@
 #include "screens/result/RareCoinPanel.h"
 #include "screens/result/SkinGetPop.h"
 #include "screens/result/WinPanel.h"
-#include "screens/start/LevelGiftPanel.h"
-#include "screens/start/StartPanel.h"
-#include "screens/effects/GrowToFit.h"
-#include "screens/effects/PopIn.h"
-#include "screens/level/HomePanel.h"
 #include "screens/reward/AddCoinPanel.h"
 #include "screens/reward/CoinForEffectPanel.h"
 #include "screens/reward/CoinPayout.h"
 #include "screens/reward/MultiplierWheel.h"
+#include "screens/start/LevelGiftPanel.h"
+#include "screens/start/StartPanel.h"
 
 namespace Quarvel {
 
