@@ -3,6 +3,7 @@
 #include "app/HostPage.h"
 #include "app/VideoCard.h"
 #include "challenge/Components.h"
+#include "city/Components.h"
 #include "core/Components.h"
 #include "engine/scene/Instantiate.h"
 #include "host/Components.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterPlayComponents(registry);
   RegisterDecorations(registry);
   RegisterScreensComponents(registry);
+  RegisterCityComponents(registry);
   RegisterChallengeComponents(registry);
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Instantiate.h"
 #include "screens/App.h"
+#include "screens/BuildFrontPanel.h"
+#include "screens/guide/FingerControl.h"
+#include "screens/guide/PenetrateMask.h"
 #include "screens/effects/GrowToFit.h"
 #include "screens/effects/PopIn.h"
 #include "screens/hub/CityButton.h"
@@ -33,6 +36,10 @@ namespace Quarvel {
 void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<App>("App");
   registry.Add<HomePanel>("HomePanel");
+  registry.Add<BuildFrontPanel>("BuildFrontPanel");
+  registry.Add<FingerControl>("FingerControl");
+  registry.Add<IgnoreEventRaycast>("IgnoreEventRaycast");
+  registry.Add<PenetrateMask>("PenetrateMask");
   registry.Add<GrowToFit>("GrowToFit");
   registry.Add<PopIn>("PopIn");
   registry.Add<AddCoinPanel>("AddCoinPanel");

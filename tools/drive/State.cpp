@@ -83,7 +83,7 @@ json Describe(const Driver& driver) {
 
   state["people"] = People();
 
-  state["buildings"] = json::array();
+  state["buildings"] = Buildings();
   return state;
 }
 

@@ -11,5 +11,8 @@ namespace State {
 
 nlohmann::json Describe(const Driver& driver);
 
+/// The slots of the shown city; a locked one has the state -1.
+nlohmann::json Buildings();
+
 }  // namespace State
 }  // namespace Quarvel

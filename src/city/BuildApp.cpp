@@ -1,0 +1,35 @@
+#include "city/BuildApp.h"
+
+#include "city/MyController.h"
+#include "core/Core.h"
+
+namespace Quarvel {
+
+void BuildApp::OnCreate() {
+  SceneRoot::OnCreate();
+  instance = this;
+}
+
+void BuildApp::OnSceneStart() {
+  m_buildMgr.emplace();
+  UI().LoadUIRes("BuildLoadingPanel", UIType::Panel).Stretch();
+  m_buildMgr->Init();
+}
+
+void BuildApp::ChangeCity(int city) {
+  DataMgr::Instance->SetBuildSceneId(city);
+  UI().CleanDeep();
+  m_buildMgr->CloseNowSceneBuilds();
+  m_buildMgr.emplace().Init();
+}
+
+void BuildApp::EnableCameraControl() { MyController::Instance->SetControl(true); }
+
+void BuildApp::DisableCameraControl() { MyController::Instance->SetControl(false); }
+
+void BuildApp::LoadBuildSelectPanel() {
+  ManualCache::Instance->LoadBuildSceneTemplate(
+      "BuildSelectPanel", *this, [this](const Ref<Template>& source) { UI().Show(source, UIType::Panel); });
+}
+
+}  // namespace Quarvel
