@@ -1,9 +1,9 @@
 #include "city/BuildItem.h"
 
 #include "city/BuildMgr.h"
+#include "city/screens/BuildUpPanel.h"
 #include "city/signs/BuildExpress.h"
 #include "city/signs/UpSignControl.h"
-#include "city/screens/BuildUpPanel.h"
 #include "core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

@@ -8,6 +8,7 @@
 #include "city/signs/CutRibbonControl.h"
 #include "core/Core.h"
 #include "core/LaterDestroy.h"
+#include "play/Ribbon.h"
 #include "screens/reward/Rewards.h"
 
 namespace Quarvel {
@@ -16,9 +17,7 @@ namespace {
 constexpr float kScissorsSeconds = 1.2f;
 constexpr float kZoomSeconds = 1;
 constexpr float kBounceGap = 0.2f;
-constexpr float kRibbonSeconds = 1.6f;
 constexpr float kFireworksSeconds = 5;
-constexpr std::string_view kRibbon = "ColorRibborn";
 
 int AreaOf(int id) { return DataMgr::Instance->GetBuildDataById(id).areaId; }
 
@@ -66,11 +65,7 @@ Routine RibbonCutting::LineMove(std::vector<Handle<BuildItem>> items) {
     if (item) item->Start(item->LaterScaleEvent({}));
     co_await Seconds(kBounceGap);
   }
-  SoundMgr::Instance->PlayCaidai();
-  UIMgr::Current().LoadUIRes(kRibbon, UIType::Panel).Stretch();
-  co_await Seconds(kRibbonSeconds);
-  UIMgr::Current().Close(kRibbon);
-  BuildMgr::Current().RefreshBuildItemForUp();
+  Ribbon::Play([] { BuildMgr::Current().RefreshBuildItemForUp(); });
 }
 
 void RibbonCutting::LightFireworks(Vec3 place) {

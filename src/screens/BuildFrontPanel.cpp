@@ -1,6 +1,7 @@
 #include "screens/BuildFrontPanel.h"
 
 #include "engine/scene/Fields.h"
+#include "screens/level/HomePanel.h"
 
 namespace Quarvel {
 namespace {
@@ -29,6 +30,8 @@ void BuildFrontPanel::StartBigOrSmall(bool big, Action ac) {
       .Then(std::move(ac));
 }
 
-void BuildFrontPanel::Stop() { Time::SetScale(0); }
+void BuildFrontPanel::Stop() {
+  if (HomePanel::Instance) HomePanel::Instance->StopGame();
+}
 
 }  // namespace Quarvel

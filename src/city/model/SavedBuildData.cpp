@@ -33,7 +33,8 @@ void SavedBuildData::UpdateBuildAndLvs() {
   if (!_allCityFinish && !curBuildIds.empty() && curSubIndex >= std::ssize(CurrentArea().buildingList)) LeaveArea();
   if (_allCityFinish) return;
   curBuildIds.clear();
-  for (const BuildingData& building : CurrentArea().buildingList.at(curSubIndex)) curBuildIds.push_back(building.buildId);
+  for (const BuildingData& building : CurrentArea().buildingList.at(curSubIndex))
+    curBuildIds.push_back(building.buildId);
   curCorrespondLvs.assign(curBuildIds.size(), 0);
 }
 

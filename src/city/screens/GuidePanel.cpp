@@ -44,7 +44,15 @@ void GuidePanel::Bind(Fields& fields) {
 
 void GuidePanel::OnCreate() {
   guideDatas = {
-      {1, true, "市长！欢迎来到您的城市，让我们建造第一座建筑吧！", 45, {30, 50}, {105, 105}, {58, 10}, false, OpenFirstBuilding},
+      {1,
+       true,
+       "市长！欢迎来到您的城市，让我们建造第一座建筑吧！",
+       45,
+       {30, 50},
+       {105, 105},
+       {58, 10},
+       false,
+       OpenFirstBuilding},
       {2, true, "点击\"升级\"按钮建造吧！", 45, {0, -235}, {295, 95}, {138, -280}, false, {}},
       {3, true, kPraise + kGoEarn, 35, {0, -520}, {240, 80}, {90, -570}, true, {}},
   };
