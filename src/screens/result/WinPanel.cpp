@@ -15,8 +15,6 @@
 namespace Quarvel {
 namespace {
 
-constexpr int kBonusPerWin = 5;
-constexpr int kMostBonus = 40;
 /// The coin pop is for players who are past the first levels and short of coins.
 constexpr int kLastLevelWithoutCoinPop = 9;
 constexpr int kRichCoins = 10000;
@@ -104,7 +102,7 @@ void WinPanel::ShowFirstWinOffer() {
 
 void WinPanel::ShowCoins() {
   const DataMgr& data = *DataMgr::Instance;
-  winGetNums = std::min(kBonusPerWin * data.GetWinningStreak(), kMostBonus);
+  winGetNums = WonLevel::StreakBonus(data.GetWinningStreak());
   nowWinNumsTxt->text = std::to_string(data.GetWinningStreak());
   maxWinNumsTxt->text = std::to_string(data.GetWinningStreakMax());
   winGetNumsTxt->text = fmt::format("+{}", winGetNums);

@@ -123,7 +123,8 @@ void AddMarkings(const Rect& road, std::vector<Rect> others, Streets& streets) {
   }
   for (const Rect& path : streets.paths) {
     const Rect crossing = Crossing(road, path.Center());
-    if (Overlap(path, middle.Grown(0.1f)) && !OverlapsAny(crossing, crossings)) crossings.push_back(crossing);
+    const bool crosses = Overlap(path, middle.Grown(0.1f)) && Holds(road, crossing);
+    if (crosses && !OverlapsAny(crossing, crossings)) crossings.push_back(crossing);
   }
   for (const Rect& crossing : crossings) {
     streets.crossings.push_back(crossing);
