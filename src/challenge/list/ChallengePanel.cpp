@@ -1,0 +1,55 @@
+#include "challenge/list/ChallengePanel.h"
+
+#include "challenge/list/TZSScrollView.h"
+#include "core/Core.h"
+#include "screens/App.h"
+#include "screens/level/HomePanel.h"
+
+namespace Quarvel {
+namespace {
+
+constexpr int kMedalTab = 4;
+
+struct ChallengePanelStatics {
+  PQDC s_RankLayerPQDC;
+};
+
+}  // namespace
+
+void ChallengePanel::Bind(Fields& fields) {
+  fields("m_tzsScrollView", m_tzsScrollView);
+  fields("coinText", coinText);
+  fields("medalText", medalText);
+  UIExtend::Excute(fields, "closeBtn", [this] { Close(); });
+  fields.Click("Btn_MedalRank", Btn_MedalRank);
+}
+
+void ChallengePanel::OnCreate() {
+  Listen(DontDestroy::Instance->CoinChangeEvent, [this] { RefreshCoin(); });
+}
+
+void ChallengePanel::OnEnable() { HomePanel::Instance->Cover(); }
+
+void ChallengePanel::OnFirstFrame() {
+  RefreshCoin();
+  medalText->text = std::to_string(DataMgr::Instance->GetMedalNums());
+  m_tzsScrollView->Init(m_tzsScrollView->CalIndex(DataMgr::Instance->GetLastChallenge()));
+}
+
+void ChallengePanel::OnDisable() {
+  // When the scene goes, the display goes with it, and the next scene still needs time to run.
+  if (!HomePanel::Instance) return Time::SetScale(1);
+  HomePanel::Instance->Uncover();
+}
+
+void ChallengePanel::RefreshCoin() const { coinText->text = std::to_string(DataMgr::Instance->GetCoin()); }
+
+void ChallengePanel::Close() const { GetNode().Destroy(); }
+
+void ChallengePanel::Btn_MedalRank() {
+  if (PerRun<ChallengePanelStatics>().s_RankLayerPQDC.PreventQuickTwiceClick()) return;
+  SoundMgr::Instance->PlayBtnSound();
+  App::instance->LoadRankLayer(kMedalTab);
+}
+
+}  // namespace Quarvel

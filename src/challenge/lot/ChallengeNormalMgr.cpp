@@ -1,0 +1,62 @@
+#include "challenge/lot/ChallengeNormalMgr.h"
+
+#include "challenge/ChallengeWinPanel.h"
+#include "challenge/CurrentChallenge.h"
+#include "challenge/lot/ChallengeApp.h"
+#include "challenge/lot/ChallengeFailPanel.h"
+#include "challenge/lot/ChallengeMainPanel.h"
+#include "core/Core.h"
+#include "play/Ribbon.h"
+#include "screens/level/LevelScreens.h"
+
+namespace Quarvel {
+
+void ChallengeNormalMgr::OnCreate() {
+  Lot::OnCreate();
+  lost.Connect(*this, OpenLoss);
+}
+
+void ChallengeNormalMgr::LoadLevel() {
+  const int id = CurrentChallengeId();
+  const std::shared_ptr<const LevelDataSO> record = ChallengeApp::instance->GetLevelData(id);
+  Build(id, record);
+  if (DontDestroy::Instance->m_CollectChallengeCameraParam) {
+    FitCamera();
+  } else {
+    AdjustCamera({.position = ChallengeApp::instance->m_CameraParams.Get(id, CameraParamsSO::kChallenge)});
+  }
+  ChallengeMainPanel::Instance->SetLimits(record->config);
+}
+
+void ChallengeNormalMgr::OpenLoss(const Loss& loss) {
+  if (loss.type == FailType::KillMan) return LevelScreens::OpenFailPanel(loss);
+  if (loss.type == FailType::NoTime) Time::SetScale(0);
+  UIMgr::Current().Open<ChallengeFailPanel>(
+      "ChallengeFailPanel", UIType::Pop, [loss](ChallengeFailPanel& panel) { panel.SetDes(loss.type, loss.revive); });
+}
+
+void ChallengeNormalMgr::OnWon(bool skipped) {
+  ChallengeMainPanel::Instance->HideAllBtn();
+  SoundMgr::Instance->Vibrate(true);
+  if (skipped) {
+    ChallengeMainPanel::Instance->StopGame();
+  } else {
+    ZRReport::PassLevel(CurrentChallengeId(), kChallengeMode);
+  }
+  LateOpenWin();
+}
+
+void ChallengeNormalMgr::LateOpenWin() {
+  ChallengeMainPanel::Instance->StopTimer();
+  DataMgr::Instance->SetChallengeLevelStateById(CurrentChallengeId(), ChallengeMainPanel::Instance->CheckMedal());
+  Ribbon::Play(winAc);
+}
+
+void ChallengeNormalMgr::winAc() {
+  UIMgr::Current().Open<ChallengeWinPanel>("ChallengeWinPanel", UIType::Panel, [](ChallengeWinPanel& panel) {
+    ChallengeMainPanel::Instance->ShowSelf(false);
+    panel.SetMedalsState(ChallengeMainPanel::Instance->CheckMedal());
+  });
+}
+
+}  // namespace Quarvel

@@ -1,0 +1,281 @@
+#include <nlohmann/json.hpp>
+
+#include "ChallengeTest.h"
+#include "engine/render/Camera.h"
+#include "levels/CameraFit.h"
+#include "levels/Picture.h"
+#include "play/Car.h"
+#include "play/Lot.h"
+
+namespace Quarvel {
+namespace {
+
+using Levels::ChallengeLimits;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// A can bump into B for ever, and each can leave on its own side.
+constexpr std::string_view kPair = R"(
+  ............
+  .AAA....BBB.
+  .AAA....BBB.
+  ............
+  ............
+  ............
+)";
+
+/// Whenever A drives right it hits the pedestrian. B can bump into the wall for ever.
+constexpr std::string_view kCrossing = R"(
+  ............
+  .AAA..1.....
+  .AAA..1.....
+  ............
+  ............
+  |...BBB.....
+  |...BBB.....
+  ............
+)";
+
+constexpr int kA = 0, kB = 1;
+constexpr Vec2 kLeftwards{-80, 0}, kRightwards{80, 0};
+
+class ChallengeLotTest : public ChallengeTest {
+ protected:
+  /// Enters challenge 1, which is this lot.
+  void Enter(std::string_view picture, ChallengeLimits limits) {
+    WriteLot(picture, limits);
+    StartGame();
+    OpenList();
+    EnterFromList();
+  }
+
+  void WriteLot(std::string_view picture, ChallengeLimits limits) {
+    const Levels::Layout layout = Levels::ParsePicture(picture);
+    const Vec3 camera = Levels::CameraPosition(layout, Levels::LotKind::kChallenge);
+    WriteAsset("challenge_levels/lv_1.json", Levels::LevelRecord(layout, 1, {.challenge = limits}).dump());
+    WriteAsset("cameras/challenge.json", Levels::CameraTableRecord({{1, camera}}).dump());
+  }
+
+  void EnterFromList() {
+    TapTile(1, "unlockBtn");
+    WaitForScreen("ChallengeMainPanel");
+    Wait(1.2);
+    m_cars.clear();
+    for (Car* car : Lot::Current()->Cars()) m_cars.emplace_back(car);
+    std::ranges::sort(m_cars, {}, [](const Handle<Car>& car) { return car->Position().x; });
+  }
+
+  void Swipe(int car, Vec2 way) {
+    const Vec2 from = View::Flipped(Camera::Main()->WorldToScreen(m_cars.at(car)->Position()));
+    Drive().Drag(from, from + way);
+  }
+
+  void Bump(int car, Vec2 way, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      Swipe(car, way);
+      Wait(1.5);
+    }
+  }
+
+  void ClearPair() {
+    Swipe(kB, kRightwards);
+    Swipe(kA, kLeftwards);
+    WaitForDialog("ChallengeWinPanel");
+  }
+
+  /// Its texts are in view once it has popped in.
+  void WaitForDialog(std::string_view screen, Place place = Place::current()) {
+    WaitForScreen(screen, place);
+    Wait(UIExtend::kPopInSeconds);
+  }
+
+  void WatchVideo(std::string_view button) {
+    Press(button);
+    FinishVideo();
+  }
+
+ private:
+  std::vector<Handle<Car>> m_cars;
+};
+
+TEST_F(ChallengeLotTest, AWinLeadsBackToTheListAndThenToTheInterruptedLevel) {
+  WriteLot(kPair, {.kind = ChallengeLimits::kSteps, .limit = 6, .twoMedals = 4, .threeMedals = 2});
+  SetPref("winningStreakSign", 5);
+  SetPref("BuildGuideSign", 2);
+  SetPref("LevelGiftGot", 16);
+  StartGame();
+  Wait(2);
+  Press("StartBtn");
+  const int cars = Lot::Current()->CarsLeft();
+  Lot::Current()->RemoveCar(true);
+  WaitUntil([cars] { return Lot::Current()->CarsLeft() < cars; });
+  Press("challengeBtn");
+  WaitForDialog("ChallengePanel");
+  EnterFromList();
+  ClearPair();
+  Press("startBtn");
+
+  WaitForDialog("ChallengePanel");
+  EXPECT_TRUE(HasText("完美过关"));
+  EXPECT_EQ(TextAt("ChallengePanel/Coins"), std::to_string(kCoins - kPrice + kPrize));
+  Press("ChallengePanel/closeBtn");
+  EXPECT_TRUE(HasText("关卡 16"));
+  EXPECT_EQ(Lot::Current()->CarsLeft(), cars - 1);
+  EXPECT_EQ(Save().GetWinningStreak(), 5);
+  Restart();
+  EXPECT_EQ(State(1), 3);
+}
+
+TEST_F(ChallengeLotTest, FewerStepsEarnMoreMedals) {
+  for (const auto& [wasted, medals] : {std::pair{4, 1}, {3, 2}, {2, 2}, {1, 3}}) {
+    SCOPED_TRACE(wasted);
+    SetPref("Pref_Challenge", "");
+    SetPref("MedalSign", 0);
+    Enter(kPair, {.kind = ChallengeLimits::kSteps, .limit = 6, .twoMedals = 5, .threeMedals = 3});
+    EXPECT_TRUE(HasText("挑战:1") && HasText("步数:6") && !HasText("时间") && !CanPress("AddTimeBtn"));
+    Bump(kA, kRightwards, wasted);
+    ClearPair();
+    EXPECT_EQ(State(1), medals);
+    EXPECT_EQ(Pref("MedalSign"), medals);
+    EXPECT_TRUE(HasText(medals == 3 ? "完美过关!" : "挑战成功!"));
+    EXPECT_FALSE(Shows("ChallengeFailPanel")) << "the last step may win";
+    Stop();
+  }
+}
+
+TEST_F(ChallengeLotTest, TheClockStartsWithTheFirstMoveAndDecidesTheMedals) {
+  Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 600, .twoMedals = 30, .threeMedals = 10});
+  Wait(60);
+  EXPECT_TRUE(HasText("时间:10:00") && !HasText("步数") && !CanPress("AddWalkBtn"));
+  Swipe(kA, kRightwards);
+  WaitUntil([] { return HasText("时间:09:50"); });
+  ClearPair();
+  EXPECT_EQ(State(1), 2);
+  EXPECT_THAT(reports, Contains(AllOf(HasSubstr("start_level"), HasSubstr(R"("gameplay_id":2)"))).Times(1));
+  EXPECT_THAT(reports, Contains(AllOf(HasSubstr("pass_level"), HasSubstr(R"("gameplay_id":2)"))).Times(1));
+}
+
+TEST_F(ChallengeLotTest, RunningOutOfStepsOffersMoreForAVideo) {
+  Enter(kPair, {.kind = ChallengeLimits::kSteps, .limit = 1, .twoMedals = 2, .threeMedals = 1});
+  Swipe(kA, kRightwards);
+  Swipe(kB, kRightwards);
+  WaitForDialog("ChallengeFailPanel");
+  Wait(1);
+  EXPECT_EQ(Lot::Current()->GetAllInParkCar(), 2) << "no move without a step";
+  EXPECT_TRUE(HasText("在限定步数内完成关卡") && HasText("步数+10") && !Shows("ChallengeMainPanel"));
+  Press("seeAdBtn");
+  CloseVideo();
+  Wait(1);
+
+  WatchVideo("seeAdBtn");
+  EXPECT_TRUE(HasText("步数:10"));
+  ClearPair();
+  EXPECT_EQ(State(1), 1) << "the steps before the revive count";
+}
+
+TEST_F(ChallengeLotTest, RunningOutOfTimeHoldsTheLotUntilTheRevive) {
+  Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 3});
+  Swipe(kA, kRightwards);
+  WaitForDialog("ChallengeFailPanel");
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(HasText("在限定时间内完成关卡") && HasText("时间+60秒"));
+  WatchVideo("seeAdBtn");
+  EXPECT_TRUE(HasText("时间:01:00"));
+  EXPECT_NEAR(WaitUntil([] { return Shows("ChallengeFailPanel"); }, 70), 60, 1.1);
+}
+
+TEST_F(ChallengeLotTest, ALotThatWasGivenUpIsNeitherWonNorLostUnderTheCover) {
+  Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 60});
+  Swipe(kB, kRightwards);
+  Swipe(kA, kLeftwards);
+  WaitUntil([] { return Lot::Current()->CarsLeft() == 1; });
+  Press("BackBtn");
+  Lot::Current()->DecreaseAndCheckCarNums();
+  WaitForScene("Main");
+  EXPECT_EQ(State(1), -1);
+  Stop();
+
+  SetPref("Pref_Challenge", "");
+  Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 3});
+  Swipe(kA, kRightwards);
+  WaitUntil([] { return HasText("时间:00:01"); });
+  Wait(0.7);
+  Press("BackBtn");
+  EXPECT_LT(WaitForScene("Main"), 1);
+  EXPECT_EQ(TimesPlayed("fx_Fail"), 0);
+}
+
+TEST_F(ChallengeLotTest, ALastStepThatHitsAPedestrianIsOneLoss) {
+  Enter(kCrossing, {.kind = ChallengeLimits::kSteps, .limit = 1});
+  Swipe(kA, kRightwards);
+  WaitForScreen("FailPanel");
+  Wait(2);
+  EXPECT_FALSE(Shows("ChallengeFailPanel"));
+  WatchVideo("aliveBtn");
+  Wait(2);
+  EXPECT_TRUE(HasText("步数:4"));
+  EXPECT_FALSE(Shows("ChallengeFailPanel"));
+
+  Swipe(kA, kRightwards);
+  Press("nextBtn");
+  WaitForScene("Main");
+  EXPECT_EQ(State(1), -1);
+}
+
+TEST_F(ChallengeLotTest, ATimedLotIsNotLostByTheStepsOfARevive) {
+  Enter(kCrossing, {.kind = ChallengeLimits::kTime, .limit = 2});
+  Swipe(kA, kRightwards);
+  WaitForScreen("FailPanel");
+  EXPECT_FALSE(Shows("ChallengeFailPanel")) << "the time ran out during the somersault";
+  WatchVideo("aliveBtn");
+  WaitUntil([] { return HasText("时间:00:19"); });
+  Bump(kB, kLeftwards, 6);
+  EXPECT_FALSE(Shows("ChallengeFailPanel"));
+  WaitForDialog("ChallengeFailPanel");
+  EXPECT_TRUE(HasText("在限定时间内完成关卡"));
+}
+
+TEST_F(ChallengeLotTest, ItemsHoldTheLimitAndGrantTheCataloguesAmounts) {
+  Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 20});
+  Swipe(kA, kRightwards);
+  WaitUntil([] { return HasText("时间:00:18"); });
+  Press("AddTimeBtn");
+  Wait(30);
+  WatchVideo("getBtn");
+  EXPECT_TRUE(HasText("时间:00:48"));
+  Stop();
+
+  // An item that is opened after the last step comes before the loss.
+  SetPref("Pref_Challenge", "");
+  Enter(kPair, {.kind = ChallengeLimits::kSteps, .limit = 1, .threeMedals = 1});
+  Swipe(kA, kRightwards);
+  Press("AddWalkBtn");
+  Wait(3);
+  WatchVideo("getBtn");
+  Wait(1);
+  EXPECT_TRUE(HasText("步数:6") && !Shows("ChallengeFailPanel"));
+  for (int car = 0; car < 2; ++car) {
+    Press("RemoveCarBtn");
+    WatchVideo("getBtn");
+  }
+  WaitForDialog("ChallengeWinPanel");
+  EXPECT_EQ(State(1), 3) << "a removed car takes no step";
+}
+
+TEST_F(ChallengeLotTest, ABadFileIsNamedAndLeadsBackToTheList) {
+  for (const char* content : {"{", "{}"}) {
+    SetPref("Pref_Challenge", "");
+    WriteAsset("challenge_levels/lv_1.json", content);
+    StartGame();
+    OpenList();
+    TapTile(1, "unlockBtn");
+    WaitForScreen("ChallengeLoadingPanel");
+    WaitForScreen("ChallengePanel");
+    EXPECT_EQ(log.TakeErrors("challenge_levels/lv_1"), 1);
+    Stop();
+  }
+}
+
+}  // namespace
+}  // namespace Quarvel
