@@ -37,7 +37,20 @@ constexpr std::string_view kCrossing = R"(
   ............
 )";
 
-constexpr int kA = 0, kB = 1;
+/// When all three drive right, B must let C pass, and A queues behind B.
+constexpr std::string_view kQueue = R"(
+  ............
+  ........CCC.
+  ........CCC.
+  ............
+  ............
+  ..AAAABBBB..
+  ..AAAABBBB..
+  ............
+)";
+
+/// The cars, from left to right.
+constexpr int kA = 0, kB = 1, kC = 2;
 constexpr Vec2 kLeftwards{-80, 0}, kRightwards{80, 0};
 
 class ChallengeLotTest : public ChallengeTest {
@@ -95,7 +108,6 @@ class ChallengeLotTest : public ChallengeTest {
     FinishVideo();
   }
 
- private:
   std::vector<Handle<Car>> m_cars;
 };
 
@@ -172,6 +184,14 @@ TEST_F(ChallengeLotTest, RunningOutOfStepsOffersMoreForAVideo) {
   EXPECT_TRUE(HasText("步数:10"));
   ClearPair();
   EXPECT_EQ(State(1), 1) << "the steps before the revive count";
+}
+
+TEST_F(ChallengeLotTest, ALastStepThatQueuesBehindAnotherCarStillWins) {
+  Enter(kQueue, {.kind = ChallengeLimits::kSteps, .limit = 3});
+  for (const int car : {kC, kB, kA}) Swipe(car, kRightwards);
+  WaitUntil([this] { return m_cars[kA]->crowed && m_cars[kA]->parkState == CarParkState::InPark; }, 1);
+  WaitForDialog("ChallengeWinPanel");
+  EXPECT_EQ(TimesPlayed("fx_Fail"), 0);
 }
 
 TEST_F(ChallengeLotTest, RunningOutOfTimeHoldsTheLotUntilTheRevive) {
