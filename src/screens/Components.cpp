@@ -13,6 +13,7 @@
 #include "screens/items/HumanCoinPanel.h"
 #include "screens/items/ItemRemovePop.h"
 #include "screens/guide/FingerControl.h"
+#include "screens/guide/ForOpenBuildGuidePanel.h"
 #include "screens/guide/PenetrateMask.h"
 #include "screens/level/HomePanel.h"
 #include "screens/race/RaceAwards.h"
@@ -38,6 +39,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<HomePanel>("HomePanel");
   registry.Add<BuildFrontPanel>("BuildFrontPanel");
   registry.Add<FingerControl>("FingerControl");
+  registry.Add<ForOpenBuildGuidePanel>("ForOpenBuildGuidePanel");
   registry.Add<IgnoreEventRaycast>("IgnoreEventRaycast");
   registry.Add<PenetrateMask>("PenetrateMask");
   registry.Add<GrowToFit>("GrowToFit");

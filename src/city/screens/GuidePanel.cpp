@@ -27,7 +27,7 @@ void OpenFirstBuilding() {
 bool FirstBuildingBegun() { return DataMgr::Instance->GetBuildStateById(kFirstBuilding) > 0; }
 
 bool CanBeginFirstBuilding() {
-  if (FirstBuildingBegun()) return false;
+  if (FirstBuildingBegun() || CityId{DataMgr::Instance->GetBuildSceneId()} != CityId::Shanghai) return false;
   const BuildItem& slot = BuildMgr::Current().GetBuildItem(kFirstBuilding);
   return slot.ShownState() != BuildItem::kLocked && slot.GetData().cost.at(0) <= DataMgr::Instance->GetCoin();
 }

@@ -9,7 +9,13 @@ class UpSignControl : public CityFollower {
  public:
   UpSignControl() : CityFollower(kSignDistance) {}
 
-  void StartMove(Node& slot, Vec2 offset) { HangOver(slot, offset); }
+  /// The sign's node hangs `offset` from the slot, out at the plot's edge; its pin reaches back over the building, so
+  /// that nobody takes it for a neighbour's.
+  void StartMove(Node& slot, Vec2 offset) {
+    HangOver(slot, offset);
+    Node& pin = GetNode().At("Pin");
+    pin.SetAnchoredPosition({-offset.x, pin.AnchoredPosition().y});
+  }
 
  protected:
   void OnFrame() override {

@@ -1,0 +1,160 @@
+// Slots, their gates and signs, the upgrade dialog and the celebrations.
+#include "CityTest.h"
+#include "city/life/BuildTrimPatrol.h"
+#include "city/screens/BuildUpPanel.h"
+#include "city/signs/BalloonControl.h"
+#include "city/signs/BuildExpress.h"
+
+namespace Quarvel {
+namespace {
+
+class BuildingTest : public CityTest {
+ protected:
+  static bool Has(std::string_view node) { return World::Instance().Scene().Find(node) != nullptr; }
+
+  void TapSlot(int id) {
+    PanTo(id);
+    Drive().Tap(PointOf(id));
+  }
+
+  /// The first building that a player who has just arrived cannot reach.
+  static BuildData FirstGated() {
+    for (const auto& [id, building] : Data().GetCityTables().allBuildDataDic) {
+      if (building.needLevel > 4) return building;
+    }
+    throw std::runtime_error("no building has a level gate");
+  }
+};
+
+TEST_F(BuildingTest, APlotOpensOnlyPastItsLevelAndAfterItsPrerequisites) {
+  StartInMainScene();
+  const BuildData gated = FirstGated();
+  const std::string levelToast = fmt::format("需要通过{}关后解锁", gated.needLevel);
+  struct Case {
+    int level;
+    int firstUnbuilt;
+    int state;
+    std::string toast;
+  };
+  for (const Case& c : {Case{gated.needLevel, 1, BuildItem::kLocked, levelToast},
+                        Case{gated.needLevel + 1, 1, BuildItem::kLocked, "前置建筑未解锁"},
+                        Case{gated.needLevel, gated.id, BuildItem::kLocked, levelToast},
+                        Case{gated.needLevel + 1, gated.id, 0, "0/3"}}) {
+    SCOPED_TRACE(c.toast);
+    SetPref("LevelSign", c.level);
+    StartAt(c.firstUnbuilt);
+    EXPECT_EQ(Slot(gated.id).ShownState(), c.state);
+    EXPECT_EQ(Slot(gated.id).GetNode().At("LockObj").Active(), c.state == BuildItem::kLocked);
+    TapSlot(gated.id);
+    Wait(0.8);
+    EXPECT_TRUE(HasText(c.toast));
+    EXPECT_EQ(Shows("BuildUpPanel"), c.state == 0);
+  }
+}
+
+TEST_F(BuildingTest, CompletingABuildingOpensTheNextAndShowsIt) {
+  StartAt(1);
+  OpenDialog(1);
+  const std::vector<int> cost = Slot(1).GetData().cost;
+  for (int state = 0; state < kBuildComplete; ++state) {
+    EXPECT_EQ(TextAt("needObj"), std::to_string(cost[state]));
+    EXPECT_EQ(TextAt("levelSlider"), fmt::format("{}/3", state));
+    EXPECT_EQ(Has("leftTra"), state == 0);
+    EXPECT_EQ(Has("UpSignCan"), state > 0);
+    Upgrade();
+  }
+  Wait(0.3);
+  EXPECT_TRUE(Has("db_scissors") && !All<BalloonControl>().empty());
+  EXPECT_TRUE(Has("Build3DUpEffctPre3")) << "it outlives the swap of the models";
+  EXPECT_TRUE(Has(fmt::format("PackBuild{}_3", Slot(1).GetData().buildType)));
+  EXPECT_FALSE(Has("UpSignCan") || Has("HideMask"));
+  EXPECT_EQ(Slot(2).ShownState(), BuildItem::kLocked);
+
+  SitOutCelebration();
+  EXPECT_EQ(Slot(2).ShownState(), 0);
+  EXPECT_LT(glm::distance(Eye().Focus(), Slot(2).GetNode().Position()), 0.2f);
+}
+
+TEST_F(BuildingTest, HammeringTheButtonPaysEachStepOnceAndCutsOneRibbon) {
+  StartAt(1);
+  OpenDialog(1);
+  // With the effect not in memory, the dialog lingers after its last step until that has loaded.
+  AssetRefMgrString::Instance->Release("city/effects/Upgrade3");
+  const Handle<Button> upgrade = NodeAt("buildUpBtn").Get<Button>();
+  const Handle<Button> close = NodeAt("BuildUpPanel/closeBtn").Get<Button>();
+  WaitUntil([&] {
+    if (upgrade) upgrade->onClick();
+    if (close) close->onClick();
+    return !upgrade;
+  });
+  SitOutCelebration();
+  const std::vector<int>& cost = Slot(1).GetData().cost;
+  EXPECT_EQ(Data().GetCoin(), kRich - cost[0] - cost[1] - cost[2]);
+  EXPECT_EQ(Data().GetBuildStateById(1), kBuildComplete);
+  EXPECT_EQ(TimesPlayed("fx_GetAward"), 1);
+
+  UIMgr::Current().Open<BuildUpPanel>("BuildUpPanel", UIType::Panel, [](BuildUpPanel& dialog) { dialog.SetData(1); });
+  Press("buildUpBtn");
+  EXPECT_EQ(Data().GetCoin(), kRich - cost[0] - cost[1] - cost[2]);
+}
+
+TEST_F(BuildingTest, ShortOfCoinsTheFreeCoinsAreOfferedAndTheSignsFollow) {
+  SetPref("CoinSign", 0);
+  StartAt(2, 1);
+  EXPECT_TRUE(Has("UpSignCannot") && Has("PackBuildWaitCannot"));
+  OpenDialog(2);
+  Press("buildUpBtn");
+  WaitForScreen("AddCoinPanel");
+  EXPECT_TRUE(HasText("金币不足"));
+  EXPECT_FALSE(Shows("BuildUpPanel"));
+  EXPECT_EQ(Data().GetBuildStateById(2), 1);
+
+  Press("Btn_Video");
+  FinishVideo();
+  WaitUntil([] { return !Shows("AddCoinPanel") && CanPress("coinBtn") && Eye().TakesTouches(); });
+  EXPECT_EQ(TextAt("coinBtn"), "1000");
+  EXPECT_TRUE(Has("UpSignCan") && Has("PackBuildWaitCan"));
+  EXPECT_FALSE(Has("UpSignCannot") || Has("PackBuildWaitCannot"));
+}
+
+TEST_F(BuildingTest, TwoQuickTapsOpenOneDialogButACompleteBuildingAlwaysAnswers) {
+  StartAt(2);
+  PanTo(1);
+  Drive().Tap(PointOf(1));
+  Drive().Tap(PointOf(1));
+  EXPECT_TRUE(HasText("该建筑已经达到最大等级"));
+  EXPECT_EQ(All<BuildExpress>().size(), 1) << "not while it is being squashed";
+  Wait(0.4);
+  Drive().Tap(PointOf(1));
+  EXPECT_EQ(All<BuildExpress>().size(), 2);
+
+  TapSlot(3);
+  Drive().Tap(PointOf(3));
+  Wait(1);
+  EXPECT_EQ(All<BuildUpPanel>().size(), 1);
+  EXPECT_TRUE(All<BuildExpress>().empty());
+}
+
+TEST_F(BuildingTest, TheLastBuildingOfAnAreaBringsFireworksAndPeople) {
+  StartInMainScene();
+  int last = 1;
+  while (Data().GetBuildDataById(last + 1).areaId == 1) ++last;
+  StartAt(last, 2);
+  EXPECT_TRUE(All<BuildTrimPatrol>().empty());
+  Complete(last);
+
+  EXPECT_NEAR(WaitUntil([] { return Has("Build3DAreaFireEffectPre"); }), 1, 0.1);
+  EXPECT_EQ(Eye().FocusDistance(), MyController::kMaxDistance);
+  EXPECT_EQ(Slot(last + 1).ShownState(), BuildItem::kLocked);
+  EXPECT_NEAR(WaitUntil([] { return CanPress("returnBtn"); }), 5, 0.1);
+  EXPECT_EQ(TimesPlayed("fx_Caidai"), 1);
+  EXPECT_EQ(Slot(last + 1).ShownState(), 0);
+  EXPECT_EQ(All<BuildTrimPatrol>().size(), 2);
+  AwaitCamera();
+
+  StartAt(last + 1);
+  EXPECT_EQ(All<BuildTrimPatrol>().size(), 2) << "they are there on the next visit";
+}
+
+}  // namespace
+}  // namespace Quarvel
