@@ -11,7 +11,8 @@ namespace {
 TEST(PathTest, CornersAreFilledUpWithUnitSteps) {
   const std::vector<std::pair<CityPath, CityPath>> cases{
       {{{30.5, 0, 2.5}, {30.5, 0, 2}}, {{30.5, 0, 2.5}, {30.5, 0, 2}}},
-      {{{0, 0, 0}, {2.5, 0, 0}, {2.5, 0, -2}}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2.5, 0, 0}, {2.5, 0, -1}, {2.5, 0, -2}}},
+      {{{0, 0, 0}, {2.5, 0, 0}, {2.5, 0, -2}},
+       {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2.5, 0, 0}, {2.5, 0, -1}, {2.5, 0, -2}}},
       {{{2, 0, 1}, {2, 0, 1}, {0, 0, 1}, {1, 0, 1}}, {{2, 0, 1}, {1, 0, 1}, {0, 0, 1}, {1, 0, 1}}},
       // A slanting segment is followed along x alone, at the height of its start.
       {{{0, 1, 0}, {2, 5, 7}}, {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
@@ -65,12 +66,14 @@ TEST_F(LifeTest, CarsBirdsAndBubblesComeAndGoWithoutPilingUp) {
   const Handle<BuildCarRun> car = All<BuildCarRun>().front();
   Put("city/figures/Dog");
   Handle<Node> bubble;
-  WaitUntil([&] {
-    for (const CityFollower* follower : All<CityFollower>()) {
-      if (follower->GetNode().name.starts_with("Dog")) bubble = follower->GetNode();
-    }
-    return static_cast<bool>(bubble);
-  }, 70);
+  WaitUntil(
+      [&] {
+        for (const CityFollower* follower : All<CityFollower>()) {
+          if (follower->GetNode().name.starts_with("Dog")) bubble = follower->GetNode();
+        }
+        return static_cast<bool>(bubble);
+      },
+      70);
   EXPECT_NEAR(WaitUntil([&] { return !bubble; }), 100.0 / 60, 0.05);
 
   Wait(120);
