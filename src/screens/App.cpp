@@ -3,8 +3,8 @@
 #include "core/Core.h"
 #include "engine/render/Camera.h"
 #include "play/CameraAdapter.h"
-#include "screens/Catalogues.h"
 #include "screens/level/LevelMgr.h"
+#include "screens/signin/NewYear2024SignInPanel.h"
 #include "screens/start/StartPanel.h"
 
 namespace Quarvel {
@@ -57,10 +57,19 @@ Routine App::CountOnlineTime() {
 
 void App::ExecutePopLogic() {
   sCheckedPopDialogs() = true;
+  if (DataMgr::Instance->ShouldOpenNewYear2024Panel()) return LoadNewYearSignPanel(true);
   if (Node* startPanel = UI().GetInsObj("StartPanel")) startPanel->Require<StartPanel>().SetWaiting(false);
 }
 
-const std::vector<SkinInfo>& App::Skins(SkinType type) const {
+void App::LoadNewYearSignPanel(bool clostBtnVisible) {
+  UI().Open<NewYear2024SignInPanel>("NewYear2024SignInPanel", UIType::Pop, [clostBtnVisible](const auto& panel) {
+    panel.SetCloseBtnVisible(clostBtnVisible);
+  });
+}
+
+void App::NewyearSignPanelCloseDO() { DontDestroy::Instance->ExecuteClickStartPanelBtnEvent(); }
+
+const std::vector<Catalogues::Skin>& App::Skins(SkinType type) const {
   return *std::array{&m_Cars, &m_Persons, &m_Particles, &m_Scenes}.at(static_cast<int>(type));
 }
 

@@ -5,6 +5,7 @@
 #include "core/ManualCache.h"
 #include "core/SceneRoot.h"
 #include "host/DontDestroy.h"
+#include "screens/Catalogues.h"
 
 namespace Quarvel {
 
@@ -26,12 +27,12 @@ class App : public SceneRoot {
 
   // Skins and tasks.
 
-  std::vector<SkinInfo> m_Particles, m_Cars, m_Persons, m_Scenes;
+  std::vector<Catalogues::Skin> m_Particles, m_Cars, m_Persons, m_Scenes;
   std::vector<TaskSO> DailyTasksArr, WeeklyTasksArr;
   /// The last level that unlocks a trail, a car or a pedestrian.
   int maxSkinLevel = std::numeric_limits<int>::min();
 
-  const std::vector<SkinInfo>& Skins(SkinType type) const;
+  const std::vector<Catalogues::Skin>& Skins(SkinType type) const;
   /// The skins that levels unlock: trails, cars, pedestrians, scenes.
   std::vector<SkinInfo> LevelSkins() const;
   /// The next level above `level` that unlocks a skin; with `bigAndSame`, `level` itself counts.
@@ -58,7 +59,9 @@ class App : public SceneRoot {
   void LoadDailyShareDialog();
   void LoadRankLayer(int /*tabIndex*/) { LoadDialog("rk_RankLayer"); }
   void LoadUserInfoDialog(PopTime) { LoadDialog("rk_UserInfoDialog"); }
-  void LoadNewYearSignPanel(bool /*clostBtnVisible*/) { UI().Open("NewYear2024SignInPanel", UIType::Pop); }
+  void LoadNewYearSignPanel(bool clostBtnVisible);
+  /// The sign-in is over: back to the welfare dialog that opened it, or else on to the level.
+  static void NewyearSignPanelCloseDO();
 
  protected:
   void OnCreate() override;

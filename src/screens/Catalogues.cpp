@@ -28,11 +28,12 @@ std::vector<Record> LoadSection(std::string_view address, std::string_view name,
 
 }  // namespace
 
-std::vector<SkinInfo> LoadSkins(SkinType type) {
+std::vector<Skin> LoadSkins(SkinType type) {
   constexpr std::array kSections{"cars", "persons", "particles", "scenes"};
   const int kind = static_cast<int>(type);
-  return LoadSection<SkinInfo>("tables/skins", kSections.at(kind), [&](Attributes& read, int position) {
-    SkinInfo skin{.skinType = type, .id = read.Get("id", -1), .count = read.Get("count", 0)};
+  return LoadSection<Skin>("tables/skins", kSections.at(kind), [&](Attributes& read, int position) {
+    Skin skin{{.skinType = type, .id = read.Get("id", -1), .count = read.Get("count", 0)},
+              read.Get<std::string>("name", {})};
     read("unlockType", skin.unlockType, {"Level", "Video", "Coin", "Share", "Challenge", "Invite", "NewYear2024"});
     if (skin.id != position) read.Source().Fail("a skin's id is its position, counted from 0");
     if (skin.id >= DataMgr::kSkinCounts[kind]) read.Source().Fail("the save has no place for this skin");

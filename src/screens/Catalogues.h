@@ -10,8 +10,12 @@
 
 namespace Quarvel::Catalogues {
 
+struct Skin : SkinInfo {
+  std::string name;
+};
+
 /// The skins of one kind; a skin's position is its id.
-std::vector<SkinInfo> LoadSkins(SkinType type);
+std::vector<Skin> LoadSkins(SkinType type);
 /// `period` is "daily" or "weekly".
 std::vector<TaskSO> LoadTasks(std::string_view period);
 

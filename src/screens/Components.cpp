@@ -3,10 +3,15 @@
 #include "engine/scene/Instantiate.h"
 #include "screens/App.h"
 #include "screens/BuildFrontPanel.h"
+#include "screens/effects/AutoRotate.h"
 #include "screens/effects/GrowToFit.h"
+#include "screens/effects/HoldsLevel.h"
+#include "screens/effects/MyTrail.h"
 #include "screens/effects/PopIn.h"
 #include "screens/guide/FingerControl.h"
 #include "screens/guide/ForOpenBuildGuidePanel.h"
+#include "screens/effects/TabPages.h"
+#include "screens/guide/FingerControl.h"
 #include "screens/guide/PenetrateMask.h"
 #include "screens/hub/CityButton.h"
 #include "screens/hub/HomeHub.h"
@@ -29,8 +34,21 @@
 #include "screens/reward/CoinForEffectPanel.h"
 #include "screens/reward/CoinPayout.h"
 #include "screens/reward/MultiplierWheel.h"
+#include "screens/settings/DebugLevel.h"
+#include "screens/settings/SettingPanel.h"
+#include "screens/signin/NewYear2024SignInPanel.h"
+#include "screens/signin/SignInGetPop.h"
+#include "screens/skins/NewSkinPanel.h"
+#include "screens/skins/SVTouchListener.h"
+#include "screens/skins/SkinCard.h"
+#include "screens/skins/SkinItem.h"
+#include "screens/skins/TabContent.h"
 #include "screens/start/LevelGiftPanel.h"
 #include "screens/start/StartPanel.h"
+#include "screens/tasks/DailyItem.h"
+#include "screens/tasks/DailyTask.h"
+#include "screens/tasks/TaskLayer.h"
+#include "screens/tasks/WeeklyItem.h"
 
 namespace Quarvel {
 
@@ -44,6 +62,23 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<PenetrateMask>("PenetrateMask");
   registry.Add<GrowToFit>("GrowToFit");
   registry.Add<PopIn>("PopIn");
+  registry.Add<AutoRotate>("AutoRotate");
+  registry.Add<HoldsLevel>("HoldsLevel");
+  registry.Add<MyTrail>("MyTrail");
+  registry.Add<TabPages>("TabPages");
+  registry.Add<DebugLevel>("DebugLevel");
+  registry.Add<SettingPanel>("SettingPanel");
+  registry.Add<NewYear2024SignInPanel>("NewYear2024SignInPanel");
+  registry.Add<SignInGetPop>("SignInGetPop");
+  registry.Add<NewSkinPanel>("NewSkinPanel");
+  registry.Add<SVTouchListener>("SVTouchListener");
+  registry.Add<SkinCard>("SkinCard");
+  registry.Add<SkinItem>("SkinItem");
+  registry.Add<TabContent>("TabContent");
+  registry.Add<DailyItem>("DailyItem");
+  registry.Add<DailyTask>("DailyTask");
+  registry.Add<TaskLayer>("TaskLayer");
+  registry.Add<WeeklyItem>("WeeklyItem");
   registry.Add<AddCoinPanel>("AddCoinPanel");
   registry.Add<CoinForEffectPanel>("CoinForEffectPanel");
   registry.Add<CoinPayout>("CoinPayout");

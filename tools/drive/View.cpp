@@ -65,7 +65,8 @@ std::vector<const Graphic*> GraphicsInView() {
 bool TakesTaps(const Node& node) {
   return std::ranges::any_of(node.Components(), [](const auto& component) {
     const auto* slider = dynamic_cast<const Slider*>(component.get());
-    return component->Running() && (dynamic_cast<ClickListener*>(component.get()) || (slider && slider->interactable));
+    const bool control = slider ? slider->interactable : dynamic_cast<const Control*>(component.get()) != nullptr;
+    return component->Running() && (control || dynamic_cast<ClickListener*>(component.get()));
   });
 }
 

@@ -36,9 +36,7 @@ void OpenSettings() {
   if (Passes(&Guards::s_SetingPQDC)) App::instance->LoadSettingPanel();
 }
 
-void OpenSkins() {
-  App::instance->LoadDialog("NewSkinPanel", [](Node&) { UIMgr::Current().HomeIsOpenAndNoVisible(true); });
-}
+void OpenSkins() { App::instance->LoadDialog("NewSkinPanel"); }
 
 void OpenChallenges() {
   const int startLevel = DontDestroy::Instance->onlineConfig.chanllegeGameStartLevel;
