@@ -1,7 +1,6 @@
 #include "play/Car.h"
 
 #include "core/Core.h"
-#include "engine/physics/Physics.h"
 #include "play/ArrowPop.h"
 #include "play/CarSway.h"
 #include "play/Express.h"
@@ -72,7 +71,6 @@ void Car::Drive() {
   // A back-off that went on would pull against the drive.
   if (BackingOff()) {
     m_backOff.Stop();
-    Snap(m_backOffTarget);
     colSide = false;
     EndBackOff();
   }

@@ -7,12 +7,12 @@
 #include <set>
 
 #include "engine/scene/Node.h"
+#include "play/Footprint.h"
 #include "play/RoadSide.h"
 #include "save/CarTempData.h"
 
 namespace Quarvel {
 
-class Body;
 class CarSway;
 class Lot;
 class PersonPatrol;
@@ -46,8 +46,8 @@ class Car : public Component {
   bool isPlayParticle = false;
 
   Vec3 Position() const { return GetNode().Position(); }
-  /// Where it stands, or will when it has backed off.
-  Vec3 RestPosition() const { return BackingOff() ? m_backOffTarget : Position(); }
+  /// The rectangle in x and z that it covers while it is in the lot.
+  Rect Ground() const { return {OnGround(Position()) - m_reach, OnGround(Position()) + m_reach}; }
   /// The unit vector along which it drives.
   Vec3 Heading() const { return GetNode().Right() * (moveFront ? -1.0f : 1.0f); }
   /// Is driving, or will drive on by itself.
@@ -92,6 +92,7 @@ class Car : public Component {
 
  protected:
   void Bind(Fields& fields) override;
+  void OnCreate() override { m_reach = Footprint(GetNode()).Size() / 2.0f; }
   void OnFirstFrame() override { lastStopPos = Position(); }
   void OnStep() override;
   void OnContact(BoxCollider& other) override;
@@ -108,10 +109,12 @@ class Car : public Component {
 
   void HitHindrance(Node& hindrance);
   void HitCar(Car& other);
+  Vec3 MeetingPlace(const Car& hitter) const;
+  void Recoil();
   void PlayCrashSound() const;
   void BackOff(Vec3 from, float gap, bool fromWall);
-  void SlideTo(Vec3 wanted);
-  Vec3 NearestFreePlace(Vec3 wanted) const;
+  void SlideTowards(float coordinate);
+  float RoomToSlide(bool increasing) const;
   void EndBackOff();
   Routine WaitAWhile(Handle<Car> ahead);
   void CheckAndLetOtherInline(Car& other) const;
@@ -134,6 +137,8 @@ class Car : public Component {
   /// Keeps taps from the display during the somersault.
   Handle<Node> m_cover;
 
+  /// From its centre to its sides, in x and z.
+  Vec2 m_reach{0};
   /// Units a second, on the lot and off it.
   float inSpeed = 15;
   float speed = 21;

@@ -1,6 +1,5 @@
 // A car hits a pedestrian: the somersault, the loss and the revive.
 #include "core/Core.h"
-#include "engine/physics/Physics.h"
 #include "play/Car.h"
 #include "play/Lot.h"
 #include "play/LotDisplay.h"

@@ -2,7 +2,6 @@
 #include "core/Core.h"
 #include "play/Car.h"
 #include "play/Express.h"
-#include "play/Footprint.h"
 #include "play/Lot.h"
 #include "play/LotBuilder.h"
 #include "play/LotDisplay.h"
@@ -46,12 +45,8 @@ void Car::OnContact(BoxCollider& other) {
     if (isMove && !person.Die) Start(HitPerson(person));
   } else if (touched.layer == AllLayer::Hinder) {
     HitHindrance(touched);
-  } else if (touched.tag == AllTag::Car && Solid(touched.Require<Car>())) {
-    if (isMove) {
-      HitCar(touched.Require<Car>());
-    } else if (BackingOff()) {
-      SlideTo(m_backOffTarget);
-    }
+  } else if (isMove && touched.tag == AllTag::Car && Solid(touched.Require<Car>())) {
+    HitCar(touched.Require<Car>());
   }
 }
 
@@ -65,7 +60,7 @@ void Car::OnContactStay(BoxCollider& other) {
 
 void Car::HitHindrance(Node& hindrance) {
   if (!BackingOff()) PlayCrashSound();
-  isMove = false;
+  Recoil();
   if (firstMove) return;
   Wall* wall = hindrance.Get<Wall>();
   if (wall) wall->LeanAwayFrom(Position());
@@ -73,7 +68,8 @@ void Car::HitHindrance(Node& hindrance) {
 }
 
 void Car::HitCar(Car& other) {
-  SetMove(false);
+  const Vec3 met = other.MeetingPlace(*this);
+  Recoil();
   const bool sameAxis = other.canMove == canMove;
   if (other.crowed && sameAxis && other.crowedId != id) {
     crowed = true;
@@ -84,12 +80,21 @@ void Car::HitCar(Car& other) {
   PlayCrashSound();
   other.ShowExpress(Express::Any(Express::kCrash));
   if (other.parkState == CarParkState::InPark && !crowed) CheckAndLetOtherInline(other);
-
-  // A car that is backing towards this one is met where it will stand.
-  const bool nearing = glm::distance(other.RestPosition(), Position()) < glm::distance(other.Position(), Position());
   colSide = !sameAxis;
-  BackOff(nearing ? other.RestPosition() : other.Position(),
-          (sameAxis ? kSameAxisGaps[SizeOf(other)] : kCrossCarGaps)[SizeOf(*this)], false);
+  BackOff(met, (sameAxis ? kSameAxisGaps[SizeOf(other)] : kCrossCarGaps)[SizeOf(*this)], false);
+}
+
+// A car that is backing towards the one that hits it is met where it will stand.
+Vec3 Car::MeetingPlace(const Car& hitter) const {
+  const bool nearing = BackingOff() && glm::dot(m_backOffTarget - Position(), hitter.Position() - Position()) > 0;
+  return nearing ? m_backOffTarget : Position();
+}
+
+// The step that made the contact is taken back at once, before another car can close the way back.
+void Car::Recoil() {
+  if (!std::exchange(isMove, false)) return;
+  Snap(Position() - rb->StepMove());
+  lastStopPos = Position();
 }
 
 void Car::PlayCrashSound() const {
@@ -99,51 +104,45 @@ void Car::PlayCrashSound() const {
 
 void Car::BackOff(Vec3 from, float gap, bool fromWall) {
   const int axis = AxisOf(*this);
-  Vec3 target = Position();
-  target[axis] = from[axis] + (from[axis] > target[axis] ? -gap : gap);
+  m_backOffTarget = Position();
+  m_backOffTarget[axis] = from[axis] + (from[axis] > Position()[axis] ? -gap : gap);
   m_fromWall = fromWall;
-  SlideTo(target);
-}
-
-void Car::SlideTo(Vec3 wanted) {
-  const Vec3 target = NearestFreePlace(wanted);
-  if (BackingOff() && target == m_backOffTarget) return;
   m_backOff.Stop();
-  m_backOffTarget = target;
-  m_backOff = GetNode().MoveTo(target, kBackOffSeconds).Then([this] { EndBackOff(); });
+  m_backOff = TweenValue(*this, Position()[axis], m_backOffTarget[axis], kBackOffSeconds, [this](float coordinate) {
+                SlideTowards(coordinate);
+              }).Then([this] { EndBackOff(); });
 }
 
-// The gaps know only of the one thing that was hit. This keeps the car off all else in its lane, and on the lot.
-Vec3 Car::NearestFreePlace(Vec3 wanted) const {
-  const int along = AxisOf(*this) / 2;
-  const int across = 1 - along;
-  const Rect own = Footprint(GetNode());
-  const Rect area = GetLot().Builder().Area();
-  float low = std::min(area.min[along], own.min[along]);
-  float high = std::max(area.max[along], own.max[along]);
-  const auto avoid = [&](const Rect& other) {
-    if (other.max[across] <= own.min[across] || other.min[across] >= own.max[across]) return;
-    if (other.Center()[along] > own.Center()[along]) {
-      high = std::min(high, other.min[along] - kClearance);
-    } else {
-      low = std::max(low, other.max[along] + kClearance);
-    }
-  };
-  std::ranges::for_each(GetLot().Builder().Hindrances(), avoid);
-  for (const Car* car : GetLot().Cars()) {
-    // One that drives in the same lane is either leaving it, or about to bounce off.
-    const bool passing = car->isMove && car->canMove == canMove;
-    if (car != this && Solid(*car) && !passing) avoid(Footprint(car->GetNode(), car->RestPosition()));
-  }
+// The gaps know only of the one thing that was hit. This stops the car short of all else, and keeps it on the lot.
+void Car::SlideTowards(float coordinate) {
+  Vec3 position = Position();
+  const float wanted = coordinate - position[AxisOf(*this)];
+  const float room = RoomToSlide(wanted > 0);
+  position[AxisOf(*this)] = std::abs(wanted) <= room ? coordinate : coordinate - wanted + std::copysign(room, wanted);
+  GetNode().SetPosition(position);
+}
 
-  const float half = own.Size()[along] / 2;
-  float& coordinate = wanted[AxisOf(*this)];
-  coordinate = high - low < 2 * half ? (low + high) / 2 : std::clamp(coordinate, low + half, high - half);
-  return wanted;
+float Car::RoomToSlide(bool increasing) const {
+  const int along = canMove == MoveType::Horizontal ? 0 : 1;
+  const int across = 1 - along;
+  const Rect own = Ground();
+  const Rect area = GetLot().Builder().Area();
+  float room = increasing ? area.max[along] - own.max[along] : own.min[along] - area.min[along];
+  const auto stopBefore = [&](const Rect& other) {
+    if (other.max[across] <= own.min[across] || other.min[across] >= own.max[across]) return;
+    if ((other.Center()[along] > own.Center()[along]) != increasing) return;
+    const float gap = increasing ? other.min[along] - own.max[along] : own.min[along] - other.max[along];
+    room = std::min(room, gap - kClearance);
+  };
+  std::ranges::for_each(GetLot().Builder().Hindrances(), stopBefore);
+  for (const Handle<Car>& car : GetLot().CarsById()) {
+    if (car && car.Get() != this && Solid(*car)) stopBefore(car->Ground());
+  }
+  return std::max(room, 0.0f);
 }
 
 void Car::EndBackOff() {
-  lastStopPos = m_backOffTarget;
+  lastStopPos = Position();
   if (std::exchange(colSide, false) && should30 != CarMoveRoadSign::None) {
     Start(SideExit());
   } else if (m_fromWall) {

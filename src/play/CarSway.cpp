@@ -1,5 +1,6 @@
 #include "play/CarSway.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 
 namespace Quarvel {
@@ -27,15 +28,19 @@ void CarSway::Bind(Fields& fields) {
 
 void CarSway::Absorb(Vec3 jump, float degrees, Vec3 kick) {
   m_offset.value -= jump;
-  m_offset.velocity -= kick;
+  m_kick += kick;
+  m_kickTime = Time::Now() + Time::kStep * (1 - Physics::StepFraction());
   m_yaw.value -= degrees;
   SetEnabled(true);
 }
 
 void CarSway::OnLateFrame() {
-  m_offset.Advance(m_stiffness, Time::Delta());
+  const float sinceKick = std::clamp(static_cast<float>(Time::Now() - m_kickTime), 0.0f, Time::Delta());
+  m_offset.Advance(m_stiffness, Time::Delta() - sinceKick);
+  if (sinceKick > 0) m_offset.velocity -= std::exchange(m_kick, Vec3{0});
+  m_offset.Advance(m_stiffness, sinceKick);
   m_yaw.Advance(m_yawStiffness, Time::Delta());
-  if (glm::length(m_offset.value) < kRestOffset && glm::length(m_offset.velocity) < kRestSpeed &&
+  if (glm::length(m_offset.value) < kRestOffset && glm::length(m_offset.velocity - m_kick) < kRestSpeed &&
       std::abs(m_yaw.value) < kRestDegrees) {
     m_offset = {};
     m_yaw = {};

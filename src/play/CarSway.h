@@ -30,6 +30,9 @@ class CarSway : public Component {
   float m_yawStiffness = 20;
   Spring<Vec3> m_offset;  ///< In the world.
   Spring<float> m_yaw;
+  /// The collider is drawn one step late, so its change of velocity is made up for only from this game time on.
+  Vec3 m_kick{0};
+  double m_kickTime = 0;
 };
 
 }  // namespace Quarvel

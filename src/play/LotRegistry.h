@@ -21,6 +21,8 @@ class LotRegistry {
 
   /// Every car that has not left the scene, by id.
   std::vector<Car*> Cars() const;
+  /// All that the lot began with; those that have left read as absent.
+  const std::vector<Handle<Car>>& CarsById() const { return m_cars; }
   /// Null for a car that has left the scene.
   Car* FindCar(int id) const;
 

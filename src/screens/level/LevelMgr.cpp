@@ -3,7 +3,6 @@
 #include "core/Core.h"
 #include "play/Car.h"
 #include "play/CarLists.h"
-#include "play/Footprint.h"
 #include "play/LotBuilder.h"
 #include "play/Ribbon.h"
 #include "play/Scenery.h"
@@ -105,20 +104,23 @@ std::vector<CarTempData> LevelMgr::GetAllInParkMoveData(int& otherWalk) {
     if (car->parkState != CarParkState::InPark) continue;
     if (car->isMove) {
       ++otherWalk;
-      if (!PlaceIsTaken(*car, car->lastStopPos)) car->GetNode().SetPosition(car->lastStopPos);
+      ReturnToLastStop(*car);
       car->SetMove(false);
     }
-    parked.push_back({car->canMove, car->carScale, car->RestPosition()});
+    parked.push_back({car->canMove, car->carScale, car->Position()});
   }
   return parked;
 }
 
-bool LevelMgr::PlaceIsTaken(const Car& car, Vec3 position) const {
-  const Rect place = Footprint(car.GetNode(), position);
-  return std::ranges::any_of(Cars(), [&](const Car* other) {
+// Unless another car stands there by now.
+void LevelMgr::ReturnToLastStop(Car& car) const {
+  const Vec3 reached = car.Position();
+  car.GetNode().SetPosition(car.lastStopPos);
+  const bool taken = std::ranges::any_of(Cars(), [&](const Car* other) {
     const bool stays = other != &car && other->parkState == CarParkState::InPark && !other->isMove;
-    return stays && !place.Intersection(Footprint(other->GetNode(), other->RestPosition())).Empty();
+    return stays && !car.Ground().Intersection(other->Ground()).Empty();
   });
+  if (taken) car.GetNode().SetPosition(reached);
 }
 
 std::shared_ptr<const LevelDataSO> LevelMgr::GetNewLevelData(std::shared_ptr<const LevelDataSO> data) {

@@ -47,7 +47,7 @@ class LevelMgr : public Lot {
  private:
   static std::shared_ptr<const LevelDataSO> GetNewLevelData(std::shared_ptr<const LevelDataSO> data);
   void PlaceCamera(int level);
-  bool PlaceIsTaken(const Car& car, Vec3 position) const;
+  void ReturnToLastStop(Car& car) const;
   void LateOpenWin();
 
   Tutorial m_tutorial;

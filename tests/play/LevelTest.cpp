@@ -1,0 +1,257 @@
+#include "engine/render/Camera.h"
+#include "play/CameraAdapter.h"
+#include "play/GateTriggers.h"
+#include "play/LotBuilder.h"
+#include "play/Scenery.h"
+#include "screens/level/HomePanel.h"
+#include "screens/level/LevelMgr.h"
+#include "support/LotTest.h"
+
+namespace Quarvel {
+namespace {
+
+constexpr std::string_view kThreeCars = R"(..............
+                                           .CCCCC........
+                                           .CCCCC........
+                                           ..............
+                                           |..........BB.
+                                           |AAAA......BB.
+                                           |AAAA......BB.
+                                           ..............)";
+constexpr std::string_view kOneCar = R"(.....
+                                        .AAA.
+                                        .AAA.
+                                        .....)";
+
+class LevelTest : public LotTest {
+ protected:
+  static DataMgr& Data() { return *DataMgr::Instance; }
+  static HomePanel& Home() { return *HomePanel::Instance; }
+
+  static Handle<Car> CarAtZ(float z) {
+    const std::vector<Car*> cars = TheLot().Cars();
+    return *std::ranges::find(cars, z, [](const Car* car) { return car->Position().z; });
+  }
+
+  /// As a visit to the city does; `linger` is the time that the scene takes to go.
+  void LeaveAndComeBack(double linger = 0) {
+    Home().SaveAllCar();
+    Wait(linger);
+    const Handle<Lot> old = Lot::Current();
+    SceneMgr::Instance->ToMainScene();
+    WaitUntil([&] { return !old && Lot::Current(); });
+    Uncover();
+  }
+};
+
+TEST_F(LevelTest, TheTutorialLeadsANewPlayerToTheFirstWin) {
+  StartInMainScene();
+  EXPECT_FALSE(Shows("ArrowPop")) << "not before the camera has arrived";
+  Uncover();
+  EXPECT_FALSE(CanPress("removeCarBtn"));
+  Swipe(CarAtZ(40), kDownwards);
+  EXPECT_TRUE(HasText("步数:20")) << "only the car under the arrow moves";
+
+  for (const auto& [z, direction] : {std::pair{37.0f, kRightwards}, {40, kDownwards}, {41, kRightwards}, {38, kUpwards}}) {
+    const Handle<Car> car = CarAtZ(z);
+    const Handle<Node> arrow = NodeAt("ArrowPop");
+    EXPECT_LT(glm::distance(View::Flipped(Canvas::ToScreen(arrow->Position())), PointOf(car->Position())), 1);
+    EXPECT_GT(glm::dot(arrow->At("Arrow").Up(), Vec3{direction.x, direction.z, 0}), 0.99f);
+    Swipe(car, direction);
+    WaitUntil([&] { return !arrow; });
+  }
+  EXPECT_FALSE(Shows("ArrowPop"));
+
+  WaitUntil([] { return TheLot().CarsLeft() == 0; });
+  EXPECT_EQ(Pref("LevelSign"), 2);
+  EXPECT_EQ(Data().GetWinningStreakMax(), 1);
+  EXPECT_EQ(Data().GetDailyTaskValue(0), 1);
+  EXPECT_EQ(Data().GetDailyTaskValue(1), 3);
+  EXPECT_FALSE(NodeAt("RefreshBtn").Require<Button>().interactable);
+  const Handle<Node> ribbon = NodeAt("ColorRibborn");
+  EXPECT_NEAR(WaitUntil([&] { return !ribbon; }), 1.6, 0.05);
+  WaitUntil([] { return NodeAt("RefreshBtn").Require<Button>().interactable; });
+}
+
+TEST_F(LevelTest, RebuildingLeavesNothingOfTheLotBeforeAndBeginsTheTutorialAnew) {
+  EnterLevel(1);
+  const int nodes = World::NodeCount();
+  Swipe(CarAtZ(37), kRightwards);
+  Wait(1.5);
+  Press("RefreshBtn");
+  // Again in mid-flight: the first flight must not arrive.
+  Wait(0.7);
+  LevelMgr::Instance->RefreshLevel();
+  EXPECT_NEAR(WaitForScreen("ArrowPop"), 1, 0.05);
+  Wait(1);
+  EXPECT_EQ(World::NodeCount(), nodes);
+  EXPECT_TRUE(CarAtZ(37)->courseAlive && !CarAtZ(40)->courseAlive);
+  EXPECT_TRUE(HasText("时间:03:00") && HasText("步数:20"));
+  EXPECT_FALSE(CanPress("RefreshBtn"));
+}
+
+TEST_F(LevelTest, TheClockRunsFromTheFirstDragHoldsWhilePausedAndLoses) {
+  EnterLot(kThreeCars, {.time = 65, .walk = 9});
+  Wait(5);
+  EXPECT_TRUE(HasText("时间:01:05") && HasText("关卡 2"));
+  Drive().Drag({360, 900}, {400, 900});
+  Wait(10.1);
+  EXPECT_THAT(Home().nowTime, testing::AnyOf(54, 55));
+  const int held = Home().nowTime;
+  Home().StopGame();
+  Wait(10);
+  Home().NextGame();
+  EXPECT_NEAR(WaitUntil([&] { return !losses.empty(); }, 60), held, 1);
+  Wait(3);
+  ASSERT_EQ(losses.size(), 1);
+  EXPECT_EQ(losses[0].type, FailType::NoTime);
+
+  losses[0].revive();
+  EXPECT_TRUE(HasText("时间:00:30"));
+  EXPECT_NEAR(WaitUntil([&] { return losses.size() == 2; }, 31), 30, 0.05);
+}
+
+TEST_F(LevelTest, TheLastStepLosesOnceItsCarHasStopped) {
+  EnterLot(kThreeCars, {.time = 60, .walk = 1});
+  const Handle<Car> car = CarAt(1, 1);
+  Swipe(car, kRightwards);
+  Swipe(CarAt(1, 5), kLeftwards);
+  EXPECT_EQ(TheLot().GetAllInParkCar(), 3) << "no move without a step";
+  WaitUntil([&] { return !losses.empty(); });
+  EXPECT_FALSE(car->isMove);
+  EXPECT_EQ(losses[0].type, FailType::NoWalk);
+  losses[0].revive();
+  EXPECT_TRUE(HasText("步数:3"));
+
+  // Steps that are bought while the last car still drives avert the loss.
+  Home().nowWalk = 1;
+  WaitForRest();
+  Swipe(car, kLeftwards);
+  Home().AddWalk(5);
+  Wait(3);
+  EXPECT_EQ(losses.size(), 1);
+}
+
+TEST_F(LevelTest, AnAttemptEndsOnce) {
+  EnterLot(kOneCar);
+  Swipe(CarAt(1, 1), kRightwards);
+  TheLot().GiveUp();
+  WaitUntil([] { return TheLot().Cars().empty(); });
+  EXPECT_EQ(Data().GetLevel(), kDrawnLevel);
+
+  Home().RefreshLevel(true, true);
+  Uncover();
+  Swipe(CarAt(1, 1), kRightwards);
+  WaitUntil([] { return TheLot().CarsLeft() == 0; });
+  TheLot().MustNextLevel();
+  Home().NextGame();
+  Home().AddTime(1 - Home().nowTime);
+  Wait(1.2);
+  EXPECT_TRUE(losses.empty());
+  EXPECT_EQ(Data().GetLevel(), kDrawnLevel + 1);
+
+  LeaveAndComeBack();
+  EXPECT_EQ(Data().GetLevel(), kDrawnLevel + 1);
+  EXPECT_EQ(Data().GetCoin(), 0);
+}
+
+TEST_F(LevelTest, AnInterruptedLevelComesBackWithItsParkedCarsAndTheUnfinishedStep) {
+  EnterLot(kThreeCars, {.time = 60, .walk = 9});
+  const Handle<Car> bumped = CarAt(1, 1);
+  Swipe(bumped, kRightwards);
+  WaitForRest();
+  const Vec3 stop = bumped->Position();
+  Swipe(CarAt(1, 5), kLeftwards);
+  Wait(0.3);
+  Swipe(bumped, kLeftwards);
+  Wait(0.1);
+  const int seconds = Home().nowTime;
+  ASSERT_LT(seconds, 60);
+
+  LeaveAndComeBack();
+  ASSERT_EQ(TheLot().CarsLeft(), 2);
+  EXPECT_EQ(TheLot().FindCar(0)->Position(), stop);
+  EXPECT_EQ(Home().nowTime, seconds);
+  EXPECT_TRUE(HasText("步数:7"));
+
+  Home().RefreshLevel(true, true);
+  EXPECT_EQ(TheLot().CarsLeft(), 3);
+  EXPECT_TRUE(HasText("步数:9"));
+}
+
+TEST_F(LevelTest, ALevelLeftWithAllItsCarsOnTheRoadAdvancesOnceAndPays) {
+  EnterLot(kOneCar);
+  Swipe(CarAt(1, 1), kLeftwards);
+  Wait(0.3);
+  LeaveAndComeBack(3);
+  EXPECT_EQ(Data().GetLevel(), kDrawnLevel + 1);
+  EXPECT_EQ(Data().GetCoin(), 200);
+  EXPECT_EQ(Data().GetWinningStreak(), 0);
+  EXPECT_EQ(Home().nowWalk, SceneRoot::Current()->GetLevelData(kDrawnLevel + 1)->walk);
+}
+
+TEST_F(LevelTest, ChangingSkinsRedressesTheRunningLevel) {
+  EnterLevel(1200 + 9);
+  EXPECT_EQ(TheLot().LevelRoot().name, "Level10");
+  Car& car = *TheLot().FindCar(0);
+  const Node& person = *TheLot().Builder().People().at(0);
+  car.PlayParticle();
+  const Node* const holders[] = {&car.RealCar(), &person, &car.GetNode().At("ParticlePar")};
+  std::vector<std::string> before;
+  const Handle<Node> oldBody = car.RealCar().Child(0);
+  for (const Node* holder : holders) before.push_back(holder->Child(0).name);
+
+  for (const SkinType type : {SkinType::Car, SkinType::Person, SkinType::Particle}) Data().SelectSkin(type, 1);
+  LevelMgr& lot = *LevelMgr::Instance;
+  lot.SetAllCar();
+  lot.SetAllPerson();
+  lot.SetAllCarParticle();
+  // The first theme is still loading when the second is chosen.
+  lot.RefreshNowSceneSkin("Ice");
+  lot.RefreshNowSceneSkin("Beach");
+  Wait(0.5);
+  EXPECT_FALSE(oldBody);
+  for (const Node* holder : holders) EXPECT_EQ(holder->ChildCount(), 1);
+  EXPECT_NE(person.Child(0).name, before[1]);
+  EXPECT_NE(holders[2]->Child(0).name, before[2]);
+  EXPECT_EQ(NodeAt("RoadPar").ChildCount(), 9);
+  EXPECT_EQ(lot.LevelRoot().Find("IceLeftControlPole"), nullptr);
+}
+
+TEST_F(LevelTest, TheCameraEndsNearerOnWiderScreensAndStepsBackOnATablet) {
+  for (const auto& [size, nearer] : {std::pair{glm::ivec2{720, 1280}, 10.0f}, {{720, 1600}, 0}, {{1536, 2048}, 16.667f}}) {
+    options.screenSize = size;
+    EnterLevel(7);
+    const Vec3 center = TheLot().GetScenery().Center().Position();
+    const Vec3 table = SceneRoot::Current()->m_CameraParams.Get(7, CameraParamsSO::kMain);
+    EXPECT_LT(glm::distance(Camera::Main()->GetNode().Position(), table - Normalized(table - center) * nearer), 0.01f);
+  }
+}
+
+TEST_F(LevelTest, TheFittingModeFindsADistanceAtWhichTheLotFillsTheScreen) {
+  EnterLevel(50);
+  DontDestroy::Instance->m_CollectCameraParam = true;
+  LevelMgr::Instance->RefreshLevel();
+  EXPECT_EQ(log.TakeErrors("cameraAdapter"), 1);
+
+  LeaveAndComeBack();
+  Wait(2);
+  const float right = Camera::Main()->WorldToViewport(TheLot().GetScenery().RightTop().Position()).x;
+  EXPECT_NEAR(right, CameraAdapter::kVPX, 0.05f);
+}
+
+TEST_F(LevelTest, AThemesOwnTriggersRaiseTheGateAndCountCarsOff) {
+  EnterLot(kThreeCars);
+  const Handle<Car> car = CarAt(1, 5);
+  const float closed = NodeAt("CityLeftControlPole/杆子").Position().y;
+  TheLot().GetScenery().AddTrigger("raise", CellAt(8, 5), Vec3{1}).Add<PoleCheck>();
+  TheLot().GetScenery().AddTrigger("exit", CellAt(11, 5), Vec3{1}).Add<ExitCheck>();
+  Swipe(car, kRightwards);
+  Wait(1);
+  EXPECT_FALSE(car);
+  EXPECT_EQ(TheLot().CarsLeft(), 2);
+  EXPECT_GT(NodeAt("CityLeftControlPole/杆子").Position().y, closed + 1);
+}
+
+}  // namespace
+}  // namespace Quarvel
