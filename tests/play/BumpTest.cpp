@@ -94,9 +94,9 @@ TEST(SwipeTest, ACarAnswersDragsWithinSixtyDegreesOfItsTiltedAxis) {
   const struct {
     float degrees;
     std::optional<bool> vertical, horizontal;
-  } kCases[] = {{0, true, kNone},     {46, true, kNone},   {48, true, false},  {76, true, false},
-                {78, kNone, false},   {136, kNone, false}, {138, false, false}, {168, false, kNone},
-                {228, false, true},   {258, kNone, true},  {318, true, true},  {348, true, kNone}};
+  } kCases[] = {{0, true, kNone},   {46, true, kNone},   {48, true, false},   {76, true, false},
+                {78, kNone, false}, {136, kNone, false}, {138, false, false}, {168, false, kNone},
+                {228, false, true}, {258, kNone, true},  {318, true, true},   {348, true, kNone}};
   for (const auto& [degrees, vertical, horizontal] : kCases) {
     const Vec2 delta = Vec2{std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))} * 30.0f;
     EXPECT_EQ(Swipe::Forwards(MoveType::Vertical, delta), vertical) << degrees;
@@ -131,9 +131,9 @@ class RandomSwipingTest : public LotTest, public testing::WithParamInterface<int
       if (car->parkState != CarParkState::InPark || car->invincible) continue;
       const Rect own = car->Ground().Grown(-1e-3f);
       for (const Rect& other : taken) {
-        EXPECT_TRUE(own.Intersection(other).Empty()) << "car " << car->id << " at " << own.Center().x << ", "
-                                                     << own.Center().y << " and " << other.Center().x << ", "
-                                                     << other.Center().y;
+        EXPECT_TRUE(own.Intersection(other).Empty())
+            << "car " << car->id << " at " << own.Center().x << ", " << own.Center().y << " and " << other.Center().x
+            << ", " << other.Center().y;
       }
       taken.push_back(own);
     }
@@ -170,9 +170,8 @@ TEST_P(RandomSwipingTest, NeverLeavesACarStuckOverlappingOrOffTheRoad) {
     if (burst % 5 == 4 && SceneRoot::Current()->canToMove) HomePanel::Instance->ToRemoveCar();
     WaitUntil([this] {
       Frames(1);
-      return SceneRoot::Current()->canToMove && std::ranges::none_of(TheLot().Cars(), [](const Car* car) {
-               return car->UnderWay() || car->BackingOff();
-             });
+      return SceneRoot::Current()->canToMove &&
+             std::ranges::none_of(TheLot().Cars(), [](const Car* car) { return car->UnderWay() || car->BackingOff(); });
     });
     ExpectNoOverlap();
     Frames(30);
