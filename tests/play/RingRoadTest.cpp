@@ -1,6 +1,7 @@
 #include "Roads.h"
 #include "engine/render/Particles.h"
 #include "play/Scenery.h"
+#include "play/TurnCar.h"
 #include "screens/level/HomePanel.h"
 #include "screens/level/LevelMgr.h"
 #include "support/LotTest.h"
@@ -164,6 +165,16 @@ TEST_F(RingRoadTest, ACarThatStandsOnTheEdgeLeavesLikeAnyOther) {
   EXPECT_EQ(car->parkState, CarParkState::InPark);
   Swipe(car, kLeftwards);
   EXPECT_EQ(Follow(car), std::vector{Side::Left});
+}
+
+TEST_F(RingRoadTest, ASlowTurnTakesThreeFrames) {
+  StartEmpty();
+  Node& node = World::Instance().Scene().AddChild("Turning");
+  node.Add<Component>().Start(TurnCar::RotateSlerp(node, 60));
+  for (const float degrees : {20, 40, 60, 60}) {
+    EXPECT_NEAR(node.LocalEuler().y, degrees, 1e-3f);
+    Drive().Frames(1);
+  }
 }
 
 TEST_F(RingRoadTest, EveryThemesGateOpensForACarAndClosesBehindIt) {

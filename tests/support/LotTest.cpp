@@ -25,6 +25,7 @@ void LotTest::DrawLevel(std::string_view picture, Levels::Limits limits, int lev
 
 void LotTest::EnterLevel(int level) {
   SetPref("LevelSign", level);
+  SetPref("NewYearSignInNumsSign", DataMgr::kSignInDays);
   StartInMainScene();
   Uncover();
 }
