@@ -1,0 +1,88 @@
+#include "LoopTest.h"
+#include "levels/CameraFit.h"
+
+namespace Quarvel {
+namespace {
+
+class HomeHubTest : public LoopTest {
+ protected:
+  static bool RedPointOn(std::string_view button) { return NodeAt(button).At("RedPoint").Active(); }
+};
+
+TEST_F(HomeHubTest, ClosedPlacesSayWhenTheyOpen) {
+  Play(3);
+  Press("BuildBtn");
+  EXPECT_TRUE(HasText("通过第三关开启城市建造!"));
+  EXPECT_FALSE(CanPress("AfterLevelBtn"));
+  ExpectPlayable();
+
+  Play(15);
+  Press("challengeBtn");
+  EXPECT_TRUE(HasText("通过第15关开启挑战关卡!!"));
+  ExpectPlayable();
+}
+
+TEST_F(HomeHubTest, TheGuideLeadsToTheCityOnce) {
+  SetPref("BuildUsedSign", 1);
+  Play(5);
+  EXPECT_TRUE(RedPointOn("BuildBtn"));
+  Press("Btn_GuideMask");
+  WaitForScene("Build");
+
+  Restart();
+  TapToStart();
+  EXPECT_FALSE(CanPress("Btn_GuideMask"));
+}
+
+TEST_F(HomeHubTest, RedPointsFollowTheSave) {
+  Play(5);
+  EXPECT_TRUE(RedPointOn("btn_rank"));
+  EXPECT_FALSE(RedPointOn("BuildBtn"));
+  EXPECT_FALSE(RedPointOn("challengeBtn"));
+  EXPECT_FALSE(RedPointOn("DailyTaskBtn"));
+
+  DataMgr& data = *DataMgr::Instance;
+  data.AddCoin(100'000);
+  data.SetLevel(16);
+  data.GetLocalTaskVO().AddOnlineTime(3600);
+  SwipeCar(kRightwards);
+  EXPECT_TRUE(RedPointOn("BuildBtn"));
+  EXPECT_TRUE(RedPointOn("challengeBtn"));
+  EXPECT_TRUE(RedPointOn("DailyTaskBtn"));
+}
+
+// The cameras keep every lot out of these rectangles.
+TEST_F(HomeHubTest, EveryButtonStaysWhereNoLotReaches) {
+  constexpr float kCameraMargin = 10;
+  SetPref("TimeCorssStateSign", CrossState::kOffered);
+  for (const Levels::ScreenShape& shape : Levels::kScreenShapes) {
+    options.screenSize = {720, shape.height};
+    Play(12);
+    Press("closeBtn");
+    SwipeCar(kRightwards);
+    Wait(301);
+    const std::vector<View::Target> buttons = View::Buttons();
+    EXPECT_EQ(buttons.size(), 16u);
+    for (const View::Target& button : buttons) {
+      const auto holds = [&](const Rect& area) {
+        return area.Grown(kCameraMargin).Contains(button.rect.min) && area.Grown(kCameraMargin).Contains(button.rect.max);
+      };
+      EXPECT_TRUE(std::ranges::any_of(Levels::KeepOut(shape, Levels::LotKind::kMain), holds))
+          << button.name << " at a height of " << shape.height;
+    }
+  }
+}
+
+TEST_F(HomeHubTest, DebugButtonsJumpBetweenLevels) {
+  options.debug = true;
+  StartInMainScene();
+  Press("FrontLevelBtn");
+  EXPECT_EQ(TextAt("HomePanel/Level"), "关卡 1200");
+  Wait(1);
+  Press("AfterLevelBtn");
+  WaitForScreen("WinPanel");
+  EXPECT_EQ(Pref("LevelSign"), 1201);
+}
+
+}  // namespace
+}  // namespace Quarvel

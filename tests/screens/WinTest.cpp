@@ -1,0 +1,154 @@
+#include "LoopTest.h"
+#include "screens/reward/MultiplierWheel.h"
+
+namespace Quarvel {
+namespace {
+
+class WinTest : public LoopTest {
+ protected:
+  /// The one way to decline without the forced video: ask for the video and walk out of it.
+  void Decline() {
+    Press("seeAdBtn");
+    CloseVideo();
+    Press("startBtn");
+  }
+};
+
+TEST(WheelTest, ABoundBelongsToTheZoneOnItsRight) {
+  const std::vector<std::pair<float, int>> cases{{-235, 0}, {-163.8f, 1}, {-34.3f, 2}, {35, 3}, {35.1f, 4}, {241, 6}};
+  for (const auto& [x, zone] : cases) EXPECT_EQ(MultiplierWheel::CalIndex(x), zone) << x;
+}
+
+TEST_F(WinTest, AFreshSaveWinsTheTutorialAndMultipliesItsCoinsForFree) {
+  StartInMainScene();
+  Wait(1.5);
+  EXPECT_FALSE(Shows("StartPanel"));
+  for (const Vec3 direction : {kRightwards, kDownwards, kRightwards, kUpwards}) {
+    const auto shown = [](const Car* car) { return car->courseAlive && car->parkState == CarParkState::InPark; };
+    WaitUntil([&] { return std::ranges::any_of(TheLot().Cars(), shown); });
+    const std::vector<Car*> cars = TheLot().Cars();
+    Swipe(*std::ranges::find_if(cars, shown), direction);
+    Wait(3);
+  }
+  WaitForScreen("WinPanel");
+  Wait(1);
+  EXPECT_FALSE(CanPress("seeAdBtn"));
+
+  TapWheelAt(-34.2f, "Btn_FirstLevelFree");
+  EXPECT_TRUE(HasText("免费获得x5"));
+  EXPECT_FALSE(VideoPlaying());
+  TapToStart();
+  EXPECT_EQ(Coins(), 5 * 205);
+  EXPECT_EQ(TextAt("HomePanel/Level"), "关卡 2");
+}
+
+TEST_F(WinTest, AVideoPaysTheBaseWithItsStreakBonusTimesTheZone) {
+  struct Case {
+    int streakBefore;
+    float zoneBegins;
+    int coins;
+  };
+  for (const Case& offer : std::vector<Case>{{0, -220, 2 * 205},
+                                             {1, -163.8f, 3 * 210},
+                                             {0, -100.2f, 4 * 205},
+                                             {2, -34.2f, 5 * 215},
+                                             {7, 35.1f, 4 * 240},
+                                             {30, 100.8f, 3 * 240},
+                                             {0, 163.8f, 2 * 205}}) {
+    SCOPED_TRACE(offer.zoneBegins);
+    SetPref("CoinSign", 0);
+    SetPref("winningStreakSign", offer.streakBefore);
+    SetPref("singleNoAdTimesSign", 2);
+    Play(5);
+    Win();
+    TapWheelAt(offer.zoneBegins, "seeAdBtn");
+    FinishVideo();
+    EXPECT_TRUE(HasText(fmt::format("恭喜获得{}金币", offer.coins)));
+    ExpectLevelStarts(6);
+    EXPECT_EQ(Coins(), offer.coins);
+    EXPECT_EQ(Pref("singleNoAdTimesSign"), 0);
+  }
+}
+
+TEST_F(WinTest, ContinuePlaysAForcedVideoThatPaysTheWheelOrElseTheBase) {
+  for (const bool watched : {true, false}) {
+    SetPref("CoinSign", 0);
+    SetPref("winningStreakSign", 0);
+    SetPref("singleNoAdTimesSign", 2);
+    hostCalls.clear();
+    Play(21);
+    Win();
+    TapWheelAt(-34.2f, "startBtn");
+    watched ? FinishVideo() : CloseVideo();
+    ExpectLevelStarts(22);
+    EXPECT_EQ(ForcedVideos(), 1u);
+    EXPECT_EQ(Coins(), watched ? 1025 : 205);
+    EXPECT_EQ(Pref("singleNoAdTimesSign"), watched ? 0 : 2);
+  }
+}
+
+TEST_F(WinTest, EveryThirdDeclinedOfferOpensTheCoinPopForAPlayerShortOfCoins) {
+  struct Case {
+    int level, coins, declined;
+    bool pop;
+  };
+  for (const Case& save : std::vector<Case>{{21, 9999, 3, true}, {21, 10000, 2, false}, {5, 10000, 3, false}}) {
+    SCOPED_TRACE(save.coins + save.level);
+    SetPref("CoinSign", save.coins);
+    SetPref("winningStreakSign", 0);
+    SetPref("singleNoAdTimesSign", 2);
+    Play(save.level);
+    Win();
+    Decline();
+    WaitForScreen(save.pop ? "RareCoinPanel" : "StartPanel");
+    EXPECT_EQ(Coins(), save.coins + (save.pop ? 5 : 205));
+    EXPECT_EQ(Pref("singleNoAdTimesSign"), save.declined);
+    EXPECT_EQ(ForcedVideos(), 0u);
+  }
+}
+
+TEST_F(WinTest, TheCoinPopPaysAThousandForAVideoOrElseTwoHundred) {
+  for (const bool watched : {true, false}) {
+    SetPref("CoinSign", 0);
+    SetPref("winningStreakSign", 0);
+    SetPref("singleNoAdTimesSign", 2);
+    Play(21);
+    Win();
+    Decline();
+    Press("serveralGetBtn");
+    watched ? FinishVideo() : CloseVideo();
+    if (!watched) Press("singleGetBtn");
+    ExpectLevelStarts(22);
+    EXPECT_EQ(Coins(), watched ? 1005 : 205);
+    EXPECT_EQ(Pref("singleNoAdTimesSign"), 0);
+  }
+}
+
+TEST_F(WinTest, TwoFingersAndRepeatedTapsArePaidOnce) {
+  Play(5);
+  Win();
+  Press("seeAdBtn");
+  CloseVideo();
+  const Vec2 button = Driver::FindButton("startBtn")->rect.Center();
+  Drive().Pinch(button, 40, 40);
+  for (int tap = 0; tap < 5; ++tap) Drive().Tap(button);
+  ExpectLevelStarts(6);
+  EXPECT_EQ(Coins(), 205);
+  EXPECT_EQ(Pref("singleNoAdTimesSign"), 1);
+}
+
+TEST_F(WinTest, TheSkinPopSelectsTheSkinThatItShows) {
+  // Level 18 unlocks car 2. The start unlocks it ahead of a pedestrian, which is then the last one unlocked.
+  Play(18);
+  Win("SkinGetPop");
+  EXPECT_FALSE(CanPress("startBtn"));
+  Press("Use");
+  EXPECT_EQ(DataMgr::Instance->CarIndex(), 2);
+  EXPECT_EQ(DataMgr::Instance->PersonIndex(), 0);
+  EXPECT_TRUE(HasText("18/18"));
+  Decline();
+  ExpectLevelStarts(19);
+}
+
+}  // namespace
+}  // namespace Quarvel
