@@ -77,7 +77,9 @@ TEST_F(TimeRaceTest, EachStagePaysItsPrizeAndTheBarMovesOn) {
     EXPECT_EQ(Bar(), race.bar);
     EXPECT_EQ(NodeAt("RaceBar").Active(), race.stageAfter < 4);
     EXPECT_EQ(NodeAt("RaceBar/Chip").Active(), race.stageAfter == 3 && !race.nextPrize);
-    if (race.nextPrize) EXPECT_EQ(TextAt("RaceBar/GetCoin"), race.nextPrize);
+    if (race.nextPrize) {
+      EXPECT_EQ(TextAt("RaceBar/GetCoin"), race.nextPrize);
+    }
   }
 }
 
