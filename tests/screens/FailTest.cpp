@@ -96,11 +96,7 @@ TEST_F(FailTest, TheConsolationWheelPaysOnlyForAFinishedVideo) {
 }
 
 TEST_F(FailTest, ACarOnTheRoadDoesNotWinALevelThatWasGivenUp) {
-  Play(5, {.time = 1, .walk = 9});
-  // Far from the exit, so that the time runs out first.
-  Swipe(TheLot().Cars().front(), kRightwards);
-  WaitForScreen("FailPanel");
-  Press("nextBtn");
+  GiveUp(5);
   TheLot().RemoveCar(true);
   Wait(15);
   EXPECT_FALSE(Shows("WinPanel"));

@@ -73,9 +73,11 @@ TEST_F(HomeHubTest, EveryButtonStaysWhereNoLotReaches) {
   }
 }
 
-TEST_F(HomeHubTest, DebugButtonsJumpBetweenLevels) {
-  options.debug = true;
-  StartInMainScene();
+TEST_F(HomeHubTest, AListedUserJumpsBetweenLevels) {
+  Start();
+  WaitForScene("Loading");
+  DontDestroy::sOpenId() = "tester";
+  DontDestroy::Instance->onlineConfig.gmIDs = {"tester"};
   Press("FrontLevelBtn");
   EXPECT_EQ(TextAt("HomePanel/Level"), "关卡 1200");
   Wait(1);
