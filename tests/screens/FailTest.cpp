@@ -53,6 +53,7 @@ TEST_F(FailTest, EachLossHoldsTheLevelUntilAFinishedVideoContinuesIt) {
     EXPECT_EQ(Time::Scale(), 0);
     Press("aliveBtn");
     FinishVideo();
+    Wait(0.2);
     EXPECT_TRUE(HasText(loss.counter));
     EXPECT_EQ(Pref("winningStreakSign"), 4);
     WaitForRest();

@@ -22,6 +22,19 @@ TEST_F(HomeHubTest, ClosedPlacesSayWhenTheyOpen) {
   ExpectPlayable();
 }
 
+TEST_F(HomeHubTest, EachButtonOpensItsScreen) {
+  const std::vector<std::pair<const char*, const char*>> entries{{"StopBtn", "SettingPanel"},
+                                                                 {"SkinBtn", "NewSkinPanel"},
+                                                                 {"DailyTaskBtn", "DailyTask"},
+                                                                 {"challengeBtn", "ChallengePanel"},
+                                                                 {"SignInBtn", "NewYear2024SignInPanel"}};
+  for (const auto& [button, screen] : entries) {
+    Play(17);
+    Press(button);
+    WaitForScreen(screen);
+  }
+}
+
 TEST_F(HomeHubTest, TheGuideLeadsToTheCityOnce) {
   SetPref("BuildUsedSign", 1);
   Play(5);

@@ -9,7 +9,7 @@ class OffersTest : public LoopTest {
   /// Returns the coins on offer.
   int TapStreetCoin() {
     Wait(31);
-    Drive().Tap(PointOf(NodeAt("PackJumpCoin/realObj").Position()));
+    Drive().Tap(PointOf(NodeAt("nowJumpCoin/金币").Position()));
     WaitForScreen("HumanCoinPanel");
     Wait(0.5);
     return std::stoi(TextAt("HumanCoinPanel/Amount").substr(1));
