@@ -26,8 +26,7 @@ TEST_F(HomeHubTest, EachButtonOpensItsScreen) {
   const std::vector<std::pair<const char*, const char*>> entries{{"StopBtn", "SettingPanel"},
                                                                  {"SkinBtn", "NewSkinPanel"},
                                                                  {"DailyTaskBtn", "DailyTask"},
-                                                                 {"challengeBtn", "ChallengePanel"},
-                                                                 {"SignInBtn", "NewYear2024SignInPanel"}};
+                                                                 {"challengeBtn", "ChallengePanel"}};
   for (const auto& [button, screen] : entries) {
     Play(17);
     Press(button);
