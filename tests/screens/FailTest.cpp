@@ -81,8 +81,10 @@ TEST_F(FailTest, TheConsolationWheelPaysOnlyForAFinishedVideo) {
     int coins;
     std::size_t forced;
   };
-  for (const Case& way : std::vector<Case>{
-           {"seeAdBtn", true, 1000, 0}, {"seeAdBtn", false, 0, 0}, {"startBtn", true, 1000, 1}, {"startBtn", false, 0, 1}}) {
+  for (const Case& way : std::vector<Case>{{"seeAdBtn", true, 1000, 0},
+                                           {"seeAdBtn", false, 0, 0},
+                                           {"startBtn", true, 1000, 1},
+                                           {"startBtn", false, 0, 1}}) {
     SCOPED_TRACE(fmt::format("{} {}", way.button, way.watched));
     SetPref("CoinSign", 0);
     hostCalls.clear();

@@ -77,7 +77,8 @@ TEST_F(HomeHubTest, EveryButtonStaysWhereNoLotReaches) {
     EXPECT_EQ(buttons.size(), 16u);
     for (const View::Target& button : buttons) {
       const auto holds = [&](const Rect& area) {
-        return area.Grown(kCameraMargin).Contains(button.rect.min) && area.Grown(kCameraMargin).Contains(button.rect.max);
+        return area.Grown(kCameraMargin).Contains(button.rect.min) &&
+               area.Grown(kCameraMargin).Contains(button.rect.max);
       };
       EXPECT_TRUE(std::ranges::any_of(Levels::KeepOut(shape, Levels::LotKind::kMain), holds))
           << button.name << " at a height of " << shape.height;
