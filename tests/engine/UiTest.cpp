@@ -1,4 +1,5 @@
 #include "EngineTest.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/ScrollView.h"
 
 namespace Quarvel {
@@ -166,6 +167,17 @@ TEST_F(UiTest, BehindACoverTheGameGetsNoTimeFramesOrPointers) {
   canvas.At("Cover").Destroy();
   Stroke({{10, 10}});
   EXPECT_THAT(clicks, ElementsAre("Cover", "Game"));
+}
+
+TEST_F(UiTest, NoGlyphIsMissingFromTheFrameThatFillsTheAtlas) {
+  Text& text = *Screen(R"(<node><Text text="小城挪车记" outline="4"/></node>)").GetAllBelow<Text>().front();
+  DrawList list;
+  PaintCanvases(list);
+  const std::size_t whole = list.vertices.size();
+  for (text.size = 200; text.size < 240; ++text.size) {
+    PaintCanvases(list);
+    ASSERT_EQ(list.vertices.size(), whole) << "at size " << text.size;
+  }
 }
 
 }  // namespace

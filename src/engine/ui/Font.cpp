@@ -114,11 +114,6 @@ float GlyphAdvance(char32_t character) {
 
 GlyphCache& GlyphCache::Instance() { return PerRun<GlyphCache>(); }
 
-GlyphAtlas& GlyphCache::BeginFrame() {
-  if (m_pen.y + m_shelfHeight > GlyphAtlas::kSize * 7 / 8) Clear();
-  return m_atlas;
-}
-
 const GlyphCache::Glyph& GlyphCache::Get(char32_t character, int pixelSize, float outline) {
   const auto [entry, isNew] = m_glyphs.try_emplace({character, pixelSize, outline});
   if (isNew) entry->second = Draw(character, pixelSize, outline);
@@ -127,6 +122,7 @@ const GlyphCache::Glyph& GlyphCache::Get(char32_t character, int pixelSize, floa
 
 void GlyphCache::Clear() {
   m_glyphs.clear();
+  m_overflowed = false;
   m_atlas.pixels.assign(std::size_t{GlyphAtlas::kSize} * GlyphAtlas::kSize, 0);
   for (int row = 0; row < kSolidCorner; ++row) std::fill_n(&m_atlas.pixels[row * GlyphAtlas::kSize], kSolidCorner, 255);
   m_pen = {kSolidCorner + 1, 0};
@@ -142,7 +138,8 @@ GlyphCache::Glyph GlyphCache::Draw(char32_t character, int pixelSize, float outl
   const glm::ivec2 size = glm::ivec2{bitmap.width, bitmap.rows} + 2 * kGlyphMargin;
   if (m_pen.x + size.x > GlyphAtlas::kSize) m_pen = {0, m_pen.y + std::exchange(m_shelfHeight, 0)};
   m_shelfHeight = std::max(m_shelfHeight, size.y);
-  if (bitmap.width == 0 || m_pen.y + size.y > GlyphAtlas::kSize) return {};
+  m_overflowed |= m_pen.y + size.y > GlyphAtlas::kSize;
+  if (bitmap.width == 0 || m_overflowed) return {};
 
   for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
     std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,

@@ -25,13 +25,15 @@ class GlyphCache {
 
   GlyphCache() { Clear(); }
 
-  /// Makes room when the atlas is getting full. Glyphs handed out before are void after it.
-  GlyphAtlas& BeginFrame();
+  GlyphAtlas& Atlas() { return m_atlas; }
+  /// Some glyph has found no room, and was handed out empty.
+  bool Overflowed() const { return m_overflowed; }
+  /// Glyphs handed out before are void after it.
+  void Clear();
   /// With an `outline` above 0, the glyph grown by that many pixels.
   const Glyph& Get(char32_t character, int pixelSize, float outline);
 
  private:
-  void Clear();
   Glyph Draw(char32_t character, int pixelSize, float outline);
   void MarkChanged(int firstRow, int endRow);
 
@@ -39,6 +41,7 @@ class GlyphCache {
   std::map<std::tuple<char32_t, int, float>, Glyph> m_glyphs;
   glm::ivec2 m_pen{0};  ///< Glyphs are packed in shelves, left to right.
   int m_shelfHeight = 0;
+  bool m_overflowed = false;
 };
 
 }  // namespace Quarvel

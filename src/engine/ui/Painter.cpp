@@ -10,6 +10,19 @@ namespace {
 constexpr float kOverhang = 240;
 constexpr Vec3 kLuminance{0.299f, 0.587f, 0.114f};
 
+void PaintAll(DrawList& list) {
+  list.vertices.clear();
+  list.indices.clear();
+  list.batches.clear();
+  list.atlas = &GlyphCache::Instance().Atlas();
+  for (const PlacedGraphic& placed : CollectGraphics()) {
+    const Rect reach = placed.graphic->GetNode().WorldRect().Grown(kOverhang);
+    if (placed.alpha <= 0 || reach.Intersection(placed.clip).Empty()) continue;
+    Painter painter(list, placed);
+    if (painter.PixelsPerUnit() > 0) Guarded([&] { placed.graphic->Paint(painter); });
+  }
+}
+
 }  // namespace
 
 Painter::Painter(DrawList& list, const PlacedGraphic& placed)
@@ -60,16 +73,11 @@ void Painter::Quad(const Rect& area, const Rect& uv, Color color) {
 }
 
 void PaintCanvases(DrawList& list) {
-  list.vertices.clear();
-  list.indices.clear();
-  list.batches.clear();
-  list.atlas = &GlyphCache::Instance().BeginFrame();
-  for (const PlacedGraphic& placed : CollectGraphics()) {
-    const Rect reach = placed.graphic->GetNode().WorldRect().Grown(kOverhang);
-    if (placed.alpha <= 0 || reach.Intersection(placed.clip).Empty()) continue;
-    Painter painter(list, placed);
-    if (painter.PixelsPerUnit() > 0) Guarded([&] { placed.graphic->Paint(painter); });
-  }
+  PaintAll(list);
+  if (!GlyphCache::Instance().Overflowed()) return;
+  // The glyphs of earlier screens make room, within the same frame, so that no text is seen with gaps.
+  GlyphCache::Instance().Clear();
+  PaintAll(list);
 }
 
 }  // namespace Quarvel

@@ -36,6 +36,7 @@ void LevelMgr::LoadLevel() {
   std::shared_ptr<const LevelDataSO> record = App::instance->GetLevelData(level);
   if (DataMgr::Instance->GetSaveTemp()) record = GetNewLevelData(std::move(record));
   Build(DontDestroy::CalculateLoadedLevel(level), std::move(record));
+  nowAfterChangeSceneType.clear();
   Builder().PlaceStreetCoin();
   PlaceCamera(level);
   HomePanel::Instance->HideDown();
