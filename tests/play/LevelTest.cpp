@@ -207,13 +207,16 @@ TEST_F(LevelTest, ChangingSkinsRedressesTheRunningLevel) {
   lot.SetAllCar();
   lot.SetAllPerson();
   lot.SetAllCarParticle();
-  lot.RefreshNowSceneSkin("City");
+  // The first theme is still loading when the second is chosen.
+  lot.RefreshNowSceneSkin("Ice");
+  lot.RefreshNowSceneSkin("Beach");
   Wait(0.5);
   EXPECT_FALSE(oldBody);
   for (const Node* holder : holders) EXPECT_EQ(holder->ChildCount(), 1);
   EXPECT_NE(person.Child(0).name, before[1]);
   EXPECT_NE(holders[2]->Child(0).name, before[2]);
   EXPECT_EQ(NodeAt("RoadPar").ChildCount(), 9);
+  EXPECT_EQ(lot.LevelRoot().Find("IceLeftControlPole"), nullptr);
 }
 
 TEST_F(LevelTest, TheCameraEndsNearerOnWiderScreensAndStepsBackOnATablet) {

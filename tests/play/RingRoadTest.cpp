@@ -182,7 +182,7 @@ TEST_F(RingRoadTest, EveryThemesGateOpensForACarAndClosesBehindIt) {
                .AAA.
                .AAA.
                .....)");
-  for (int theme = 0; theme < 1; ++theme) {
+  for (int theme = 0; theme < std::ssize(DataMgr::levelTerrain); ++theme) {
     const std::string word(DataMgr::levelTerrain[theme]);
     SCOPED_TRACE(word);
     EnterLevel(kDrawnLevel);

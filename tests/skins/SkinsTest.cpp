@@ -115,7 +115,6 @@ TEST_F(SkinsTest, NoSceneryStandsInTheWayOfACar) {
       {"Top", [](Vec3 p) { return p.x > -3 && (p.z < 2 || p.x < 0 || (p.x > 0.65f && p.x < 3.65f)); }},
   };
   for (const std::string_view word : DataMgr::levelTerrain) {
-    if (!Find(fmt::format("{}Top", word))) continue;
     for (const Side& side : sides) {
       const std::string name = fmt::format("{}{}", word, side.name);
       const auto inTheWay = [&](Vec3 p) { return p.y > 0.1f && p.y < 2.2f && side.onRoad(p); };
