@@ -2,6 +2,15 @@
 
 #include "challenge/ChallengeLoadingPanel.h"
 #include "challenge/ChallengeWinPanel.h"
+#include "challenge/hrd/HrdAmbulanceLight.h"
+#include "challenge/hrd/HrdCar.h"
+#include "challenge/hrd/HrdFailLayer2.h"
+#include "challenge/hrd/HrdGame.h"
+#include "challenge/hrd/HrdInfoLayer.h"
+#include "challenge/hrd/HrdInput.h"
+#include "challenge/hrd/HrdLevel.h"
+#include "challenge/hrd/HrdProp.h"
+#include "challenge/hrd/HrdTutorial.h"
 #include "challenge/hrd/HrdWinLayer2.h"
 #include "challenge/list/ChallengeItem.h"
 #include "challenge/list/ChallengePanel.h"
@@ -30,6 +39,15 @@ void RegisterChallengeComponents(ComponentRegistry& registry) {
   registry.Add<ChallengeMainPanel>("ChallengeMainPanel");
 
   // The grid puzzle.
+  registry.Add<Hrd::HrdAmbulanceLight>("HrdAmbulanceLight");
+  registry.Add<Hrd::HrdCar>("HrdCar");
+  registry.Add<Hrd::HrdFailLayer2>("HrdFailLayer2");
+  registry.Add<Hrd::HrdGame>("HrdGame");
+  registry.Add<Hrd::HrdInfoLayer>("HrdInfoLayer");
+  registry.Add<Hrd::HrdInput>("HrdInput");
+  registry.Add<Hrd::HrdLevel>("HrdLevel");
+  registry.Add<Hrd::HrdProp>("HrdProp");
+  registry.Add<Hrd::HrdTutorial>("HrdTutorial");
   registry.Add<Hrd::HrdWinLayer2>("HrdWinLayer2");
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "challenge/hrd/HrdCar.h"
 #include "drive/Driver.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -39,21 +40,26 @@ json Buttons() {
   return buttons;
 }
 
+json CarState(int id, MoveType axis, int cells, Vec3 position, bool parked, bool moving) {
+  const Vec2 point = View::Flipped(Camera::Main()->WorldToScreen(position));
+  return {{"id", id},        {"axis", axis == MoveType::Horizontal ? "x" : "z"},
+          {"cells", cells},  {"x", position.x},
+          {"z", position.z}, {"px", point.x},
+          {"py", point.y},   {"parked", parked},
+          {"moving", moving}};
+}
+
 json Cars() {
   constexpr std::array kCells{5, 4, 3};
+  Node& scene = World::Instance().Scene();
   json cars = json::array();
-  for (const Car* car : World::Instance().Scene().GetAllBelow<Car>()) {
-    const Vec3 position = car->Position();
-    const Vec2 point = View::Flipped(Camera::Main()->WorldToScreen(position));
-    cars.push_back({{"id", car->id},
-                    {"axis", car->canMove == MoveType::Horizontal ? "x" : "z"},
-                    {"cells", kCells[static_cast<int>(car->carScale)]},
-                    {"x", position.x},
-                    {"z", position.z},
-                    {"px", point.x},
-                    {"py", point.y},
-                    {"parked", car->parkState == CarParkState::InPark},
-                    {"moving", car->UnderWay() || car->BackingOff()}});
+  for (const Car* car : scene.GetAllBelow<Car>()) {
+    cars.push_back(CarState(car->id, car->canMove, kCells[static_cast<int>(car->carScale)], car->Position(),
+                            car->parkState == CarParkState::InPark, car->UnderWay() || car->BackingOff()));
+  }
+  for (const Hrd::HrdCar* car : scene.GetAllBelow<Hrd::HrdCar>()) {
+    cars.push_back(CarState(car->Id(), car->GetMoveType(), car->Length(), car->GetNode().Position(), car->Parked(),
+                            car->Moving()));
   }
   return cars;
 }

@@ -27,6 +27,9 @@ struct TMXTile {
   static constexpr int Car_3X1 = 67;
   static constexpr int Car_1X3 = 68;
 
+  /// The ambulance.
+  static constexpr bool IsTarget(int code) { return code == Car_Target_2X1 || code == Car_Target_1X2; }
+
   int tileId = 0;
   int width = 0;
   int height = 0;

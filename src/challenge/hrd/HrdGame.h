@@ -1,0 +1,82 @@
+// The root of the grid puzzle's scene, and the run from the first move to the results: see docs/challenges.md.
+#pragma once
+
+#include "core/SceneRoot.h"
+
+namespace Quarvel::Hrd {
+
+class HrdCar;
+class HrdInfoLayer;
+class HrdLevel;
+class HrdTutorial;
+
+class HrdGame : public SceneRoot {
+ public:
+  static inline Handle<HrdGame> Instance;
+
+  /// The camera's viewpoint.
+  static constexpr Vec3 kFixedPos{25.5f, 33.1f, 13.57f};
+  static constexpr int kTutorialLevel = 4;
+
+  HrdGame() : SceneRoot(SceneId::Hrd) {}
+
+  HrdLevel& Level() const;
+  HrdInfoLayer& InfoLayer() const;
+  Node& GameCamera() const { return *m_GameCamera; }
+
+  /// The car of a tile code. Throws, naming the level's file, for a code that has none.
+  const Ref<Template>& GetTemplate(int tmxValue) const;
+  const Ref<Material>& RandomCarTexture2d() const;
+
+  /// Neither won, lost nor being left.
+  bool Undecided() const { return !hasWin && !hasFailed && !m_leaving; }
+  void StartTutoruial();
+  /// The first call reports the start, and sets a time limit running.
+  void SetMoved();
+  /// Drives the car away, and destroys it before `callback`.
+  Routine RemoveCarAnim(Handle<HrdCar> car, Action callback);
+
+  /// The ambulance drives out, and the results follow.
+  void Win(HrdCar& ambulance);
+  /// The medals that a win earns now.
+  int CalculateResult() const;
+  /// Declares the loss.
+  void ShowFailLayer();
+  void Revive();
+  /// Leaves for the main scene. Under the cover the puzzle is neither won nor lost.
+  void ShowLoading();
+
+  bool hasMoved = false;
+  bool hasWin = false;
+  bool hasFailed = false;
+  bool inTutorial = false;
+  /// A slide, or the camera's flight, is under way.
+  bool carMoving = true;
+  Handle<HrdTutorial> hrdTutorial;
+
+  Ref<Template> pf_VertWall, pf_HorWall;
+
+ protected:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void OnSceneStart() override;
+
+ private:
+  Routine CarMoveAnim(Handle<HrdCar> car);
+  Routine DriveOut(Handle<HrdCar> car, bool overTheCars);
+  void ShowWinLayer();
+
+  int level = 0;
+  bool m_leaving = false;
+  Handle<Node> m_GameCamera;
+  Handle<HrdLevel> m_hrdLevel;
+  Handle<HrdInfoLayer> m_infoLayer;
+  /// Its children are the points of the way out.
+  Handle<Node> m_tPaths;
+  Ref<Template> pf_infoLayer, pf_failLayer, pf_Tutorial;
+  /// By tile code.
+  std::map<int, Ref<Template>> m_pfDict;
+  std::vector<Ref<Material>> m_carSkinTextures;
+};
+
+}  // namespace Quarvel::Hrd
