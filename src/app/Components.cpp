@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "app/HostButton.h"
 #include "app/HostPage.h"
 #include "app/VideoCard.h"
 #include "challenge/Components.h"
@@ -14,6 +15,7 @@
 namespace Quarvel {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+  registry.Add<HostButton>("HostButton");
   registry.Add<HostPage>("HostPage");
   registry.Add<VideoCard>("VideoCard");
 

@@ -4,6 +4,7 @@
 #include "challenge/Medals.h"
 #include "core/Core.h"
 #include "host/MyHttp.h"
+#include "screens/ranks/RankLayer.h"
 #include "screens/reward/MultiplierWheel.h"
 #include "screens/reward/Rewards.h"
 
@@ -32,6 +33,7 @@ void ChallengeResults::OnFirstFrame() {
   Rewards::ShowRoute(*m_ImgIc);
   SoundMgr::Instance->PlayWin();
   MyHttp::Instance->UploadGameData(0);
+  RankLayer::sForceReqMedalRankData() = true;
 }
 
 void ChallengeResults::ShowMedals(int medals, std::string_view captionEnding) const {

@@ -77,6 +77,7 @@ void DontDestroy::OnCreate() {
   m_DataMgr.emplace(onlineConfig);
   sIsNewUser() = TempLocalData::LocalDataVersion.Get() == 0;
   MyPlatformUtils::Statics().sHasAuthUserInfo = TempLocalData::HasAuthUserInfo.Get();
+  MyPlatformUtils::Statics().sNickName = TempLocalData::NickName.Get();
 }
 
 void DontDestroy::RelaySaveEvents() {
@@ -157,10 +158,15 @@ void DontDestroy::LoginSDKSuccess() {
 
 void DontDestroy::OnUserInfo(const std::string& msg) {
   const Json profile = Json::parse(msg);
-  const bool granted = !profile.at("nickName").get<std::string>().empty();
+  const auto nickName = profile.at("nickName").get<std::string>();
+  const bool granted = !nickName.empty();
   if (!profile.at("avatarUrl").is_string()) throw std::invalid_argument("\"avatarUrl\" is not a text");
 
-  if (granted) TempLocalData::HasAuthUserInfo.Set(true);
+  if (granted) {
+ TempLocalData::HasAuthUserInfo.Set(true);
+ TempLocalData::NickName.Set(nickName);
+ MyPlatformUtils::Statics().sNickName = nickName;
+}
   if (granted && !std::exchange(MyPlatformUtils::Statics().sHasAuthUserInfo, true)) {
     m_DataMgr->AddCoin(kProfileCoins);
     ExecuteCoinChangeEvent();

@@ -4,6 +4,10 @@
 #include "engine/render/Camera.h"
 #include "play/CameraAdapter.h"
 #include "screens/level/LevelMgr.h"
+#include "screens/ranks/RankAwardBill.h"
+#include "screens/ranks/RankLayer.h"
+#include "screens/ranks/UserInfoDialog.h"
+#include "screens/welfare/FuliDialog.h"
 #include "screens/signin/NewYear2024SignInPanel.h"
 #include "screens/start/StartPanel.h"
 
@@ -67,7 +71,11 @@ void App::LoadNewYearSignPanel(bool clostBtnVisible) {
   });
 }
 
-void App::NewyearSignPanelCloseDO() { DontDestroy::Instance->ExecuteClickStartPanelBtnEvent(); }
+void App::NewyearSignPanelCloseDO() {
+  if (!FuliDialog::Instance) return DontDestroy::Instance->ExecuteClickStartPanelBtnEvent();
+  FuliDialog::Instance->OpenWXEvent();
+  DontDestroy::Instance->ExecuteFuliRedPointEvent();
+}
 
 const std::vector<Catalogues::Skin>& App::Skins(SkinType type) const {
   return *std::array{&m_Cars, &m_Persons, &m_Particles, &m_Scenes}.at(static_cast<int>(type));
@@ -101,6 +109,23 @@ void App::CheckAndUnLockLevelSome(int level) const {
   for (const SkinInfo& skin : LevelSkins()) {
     if (level >= skin.count) DataMgr::Instance->Unlock(skin.skinType, skin.id);
   }
+}
+
+void App::LoadRankLayer(int tabIndex) {
+  ZRReport::OpenLeadboard();
+  LoadDialog<RankLayer>("rk_RankLayer", [tabIndex](const RankLayer& layer) { layer.InitTab(tabIndex); });
+}
+
+void App::LoadUserInfoDialog(PopTime popTime) {
+  LoadDialog<UserInfoDialog>("rk_UserInfoDialog", [popTime](UserInfoDialog& dialog) { dialog.SetPopTime(popTime); });
+}
+
+void App::LoadRankAwardBill(float np) {
+  LoadDialog<RankAwardBill>("rk_awardBill", [np](const RankAwardBill& bill) { bill.MoveByNPos(np); });
+}
+
+void App::ShowRankAwardDialog(const std::optional<RankAwardVO>& pDayVO, const std::optional<RankAwardVO>& pWeekVO) {
+  UI().Show<RankAward>(ResMgr::Load("rk_Award"), UIType::Pop, [&](RankAward& award) { award.Init(pDayVO, pWeekVO); });
 }
 
 void App::LoadDailyShareDialog() { UI().Show(ResMgr::Load("fl_dailyShareDialog"), UIType::Pop); }

@@ -9,6 +9,8 @@
 
 namespace Quarvel {
 
+struct RankAwardVO;
+
 /// Why the user-info dialog opens.
 enum class PopTime { Unknow, TipsWhenWin, TipsWhenClickHomePanelRank };
 
@@ -57,8 +59,11 @@ class App : public SceneRoot {
   void LoadSubcribeTipsDialog() { LoadDialog("rk_Tips"); }
   void LoadRankHelpDialog() { LoadDialog("rk_Help"); }
   void LoadDailyShareDialog();
-  void LoadRankLayer(int /*tabIndex*/) { LoadDialog("rk_RankLayer"); }
-  void LoadUserInfoDialog(PopTime) { LoadDialog("rk_UserInfoDialog"); }
+  void LoadRankLayer(int tabIndex);
+  void LoadUserInfoDialog(PopTime popTime);
+  /// With its rules scrolled to `np`: 1 is the top, 0 the end.
+  void LoadRankAwardBill(float np);
+  void ShowRankAwardDialog(const std::optional<RankAwardVO>& pDayVO, const std::optional<RankAwardVO>& pWeekVO);
   void LoadNewYearSignPanel(bool clostBtnVisible);
   /// The sign-in is over: back to the welfare dialog that opened it, or else on to the level.
   static void NewyearSignPanelCloseDO();

@@ -24,6 +24,21 @@
 #include "screens/race/RaceAwards.h"
 #include "screens/race/RaceDisplay.h"
 #include "screens/race/TimeCrossPanel.h"
+#include "screens/effects/Dismissible.h"
+#include "screens/ranks/RankAward.h"
+#include "screens/ranks/RankAwardBill.h"
+#include "screens/ranks/RankItemUI.h"
+#include "screens/ranks/RankLayer.h"
+#include "screens/ranks/RankPage.h"
+#include "screens/ranks/RankPeriodBar.h"
+#include "screens/ranks/RankScrollView.h"
+#include "screens/ranks/UserInfoDialog.h"
+#include "screens/welfare/DailyShareDialog.h"
+#include "screens/welfare/FuliDialog.h"
+#include "screens/welfare/InviteDialog.h"
+#include "screens/welfare/InviteItem.h"
+#include "screens/welfare/NewSubcribeDialog.h"
+#include "screens/welfare/SubscribeOffer.h"
 #include "screens/result/FailNextPanel.h"
 #include "screens/result/FailPanel.h"
 #include "screens/result/LevelSkinProgress.h"
@@ -101,6 +116,21 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<WinPanel>("WinPanel");
   registry.Add<LevelGiftPanel>("LevelGiftPanel");
   registry.Add<StartPanel>("StartPanel");
+  registry.Add<Dismissible>("Dismissible");
+  registry.Add<RankAward>("RankAward");
+  registry.Add<RankAwardBill>("RankAwardBill");
+  registry.Add<RankItemUI>("RankItemUI");
+  registry.Add<RankLayer>("RankLayer");
+  registry.Add<RankPage>("RankPage");
+  registry.Add<RankPeriodBar>("RankPeriodBar");
+  registry.Add<RankScrollView>("RankScrollView");
+  registry.Add<UserInfoDialog>("UserInfoDialog");
+  registry.Add<DailyShareDialog>("DailyShareDialog");
+  registry.Add<FuliDialog>("FuliDialog");
+  registry.Add<InviteDialog>("InviteDialog");
+  registry.Add<InviteItem>("InviteItem");
+  registry.Add<NewSubcribeDialog>("NewSubcribeDialog");
+  registry.Add<SubscribeOffer>("SubscribeOffer");
 }
 
 }  // namespace Quarvel

@@ -4,11 +4,10 @@
 #include "core/Core.h"
 #include "screens/App.h"
 #include "screens/level/HomePanel.h"
+#include "screens/ranks/RankLayer.h"
 
 namespace Quarvel {
 namespace {
-
-constexpr int kMedalTab = 4;
 
 struct ChallengePanelStatics {
   PQDC s_RankLayerPQDC;
@@ -28,8 +27,6 @@ void ChallengePanel::OnCreate() {
   Listen(DontDestroy::Instance->CoinChangeEvent, [this] { RefreshCoin(); });
 }
 
-void ChallengePanel::OnEnable() { HomePanel::Instance->Cover(); }
-
 void ChallengePanel::OnFirstFrame() {
   RefreshCoin();
   medalText->text = std::to_string(DataMgr::Instance->GetMedalNums());
@@ -38,8 +35,7 @@ void ChallengePanel::OnFirstFrame() {
 
 void ChallengePanel::OnDisable() {
   // When the scene goes, the display goes with it, and the next scene still needs time to run.
-  if (!HomePanel::Instance) return Time::SetScale(1);
-  HomePanel::Instance->Uncover();
+  if (!HomePanel::Instance) Time::SetScale(1);
 }
 
 void ChallengePanel::RefreshCoin() const { coinText->text = std::to_string(DataMgr::Instance->GetCoin()); }
@@ -49,7 +45,7 @@ void ChallengePanel::Close() const { GetNode().Destroy(); }
 void ChallengePanel::Btn_MedalRank() {
   if (PerRun<ChallengePanelStatics>().s_RankLayerPQDC.PreventQuickTwiceClick()) return;
   SoundMgr::Instance->PlayBtnSound();
-  App::instance->LoadRankLayer(kMedalTab);
+  App::instance->LoadRankLayer(RankLayer::kMedalTab);
 }
 
 }  // namespace Quarvel

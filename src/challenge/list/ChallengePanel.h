@@ -17,7 +17,6 @@ class ChallengePanel : public Component {
  protected:
   void Bind(Fields& fields) override;
   void OnCreate() override;
-  void OnEnable() override;
   void OnFirstFrame() override;
   void OnDisable() override;
 

@@ -13,6 +13,9 @@ class TabPages : public Component {
  public:
   Signal<int> changed;
 
+  int TabIndex() const { return m_TabIndex; }
+  Node& ShownPage() const { return *m_ContentArr.at(m_TabIndex); }
+
   /// Turns to another page, with the button sound.
   void UpdateTabIndex(int targetIndex);
 

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "save/TempLocalData.h"
 #include "screens/App.h"
+#include "screens/ranks/RankLayer.h"
 #include "screens/level/HomePanel.h"
 #include "screens/race/RaceDisplay.h"
 #include "screens/reward/AddCoinPanel.h"
@@ -116,7 +117,7 @@ void HomeHub::Btn_Fuli() {
 
 void HomeHub::Btn_Rank() {
   if (!ShouldOfferProfile()) {
-    if (Passes(&Guards::s_RankLayerPQDC)) App::instance->LoadRankLayer(0);
+    if (Passes(&Guards::s_RankLayerPQDC)) App::instance->LoadRankLayer(RankLayer::kFriendsTab);
   } else if (Passes(&Guards::s_UserInfoPQDC)) {
     TempLocalData::PopUserPrivacyCount.Add(1);
     App::instance->LoadUserInfoDialog(PopTime::TipsWhenClickHomePanelRank);

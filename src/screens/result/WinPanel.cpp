@@ -2,6 +2,8 @@
 
 #include "core/Core.h"
 #include "screens/App.h"
+#include "screens/ranks/RankLayer.h"
+#include "screens/ranks/RankScores.h"
 #include "screens/level/HomePanel.h"
 #include "screens/race/TimeCrossPanel.h"
 #include "screens/result/LevelSkinProgress.h"
@@ -122,6 +124,8 @@ void WinPanel::RecordWin() {
   DataMgr& data = *DataMgr::Instance;
   data.GetLocalTaskVO().AddFinishLevel(1);
   data.SaveTaskData();
+  RankScores::CountWin();
+  RankLayer::NeedRefresh();
   MyPlatformUtils::UploadScore();
   MyPlatformUtils::AheadPreloadResList(data.GetLevel());
   DontDestroy::Instance->ToNextLevel();

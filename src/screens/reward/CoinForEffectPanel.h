@@ -12,6 +12,7 @@ class CoinForEffectPanel : public Component {
  public:
   /// Flies on real time from a world position (see FlyCoins). The first arrival sets the time scale to 1 and runs `ac`.
   void GetCoinPosAndMove(Vec3 startPos, Action ac) { Start(Fly(startPos, std::move(ac))); }
+  void ShowBalance() const;
 
  protected:
   void Bind(Fields& fields) override;
@@ -19,7 +20,6 @@ class CoinForEffectPanel : public Component {
 
  private:
   Routine Fly(Vec3 startPos, Action ac);
-  void ShowBalance() const;
 
   Handle<Node> coinIconTra;
   Handle<Text> coinText;

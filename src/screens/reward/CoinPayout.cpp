@@ -25,6 +25,8 @@ CoinForEffectPanel& CoinPayout::Counter() {
   return *coinForEffectPanel;
 }
 
+void CoinPayout::ShowBalance() { Counter().ShowBalance(); }
+
 bool CoinPayout::Fly(Vec3 from, Action then) {
   if (!Take()) return false;
   m_mask = Rewards::BlockInput();

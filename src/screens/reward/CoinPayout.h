@@ -27,6 +27,8 @@ class CoinPayout : public Component {
 
   /// Opens the offer again, for a screen that stays and has more to give.
   void Renew() { m_taken = false; }
+  /// Brings the counter up to date with coins that came from elsewhere.
+  void ShowBalance();
 
  protected:
   void Bind(Fields& fields) override;
