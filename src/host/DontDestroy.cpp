@@ -163,10 +163,10 @@ void DontDestroy::OnUserInfo(const std::string& msg) {
   if (!profile.at("avatarUrl").is_string()) throw std::invalid_argument("\"avatarUrl\" is not a text");
 
   if (granted) {
- TempLocalData::HasAuthUserInfo.Set(true);
- TempLocalData::NickName.Set(nickName);
- MyPlatformUtils::Statics().sNickName = nickName;
-}
+    TempLocalData::HasAuthUserInfo.Set(true);
+    TempLocalData::NickName.Set(nickName);
+    MyPlatformUtils::Statics().sNickName = nickName;
+  }
   if (granted && !std::exchange(MyPlatformUtils::Statics().sHasAuthUserInfo, true)) {
     m_DataMgr->AddCoin(kProfileCoins);
     ExecuteCoinChangeEvent();

@@ -7,9 +7,9 @@
 #include "screens/ranks/RankAwardBill.h"
 #include "screens/ranks/RankLayer.h"
 #include "screens/ranks/UserInfoDialog.h"
-#include "screens/welfare/FuliDialog.h"
 #include "screens/signin/NewYear2024SignInPanel.h"
 #include "screens/start/StartPanel.h"
+#include "screens/welfare/FuliDialog.h"
 
 namespace Quarvel {
 namespace {

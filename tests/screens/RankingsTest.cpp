@@ -98,8 +98,10 @@ TEST_F(RankingsTest, WinsAreCountedByCalendarDayAndWeek) {
     const char* date;
     int wins;
     std::array<int, 4> scores;  // Today, yesterday, this week, last week.
-  } kDays[] = {{"2026-01-10T23:00:00", 2, {2, 0, 2, 0}}, {"2026-01-11T01:00:00", 3, {3, 2, 5, 0}},
-               {"2026-01-12T01:00:00", 0, {0, 3, 0, 5}}, {"2026-01-13T01:00:00", 1, {1, 0, 1, 5}},
+  } kDays[] = {{"2026-01-10T23:00:00", 2, {2, 0, 2, 0}},
+               {"2026-01-11T01:00:00", 3, {3, 2, 5, 0}},
+               {"2026-01-12T01:00:00", 0, {0, 3, 0, 5}},
+               {"2026-01-13T01:00:00", 1, {1, 0, 1, 5}},
                {"2026-01-27T01:00:00", 0, {0, 0, 0, 0}}};
   for (const auto& day : kDays) {
     Restart(day.date);
@@ -225,7 +227,8 @@ TEST_F(RankingsTest, TheBarCountsDownWhilePausedAndDatesThePreviousList) {
 TEST_F(RankingsTest, TheWindowFitsTheScreensShape) {
   EnterHub();
   Open("btn_rank", "rk_RankLayer");
-  const std::tuple<glm::ivec2, bool, float> kShapes[] = {{{1080, 2340}, true, 1}, {{1536, 2048}, false, 0.8f}, {{720, 1280}, false, 1}};
+  const std::tuple<glm::ivec2, bool, float> kShapes[] = {
+      {{1080, 2340}, true, 1}, {{1536, 2048}, false, 0.8f}, {{720, 1280}, false, 1}};
   for (const auto& [size, closesRight, scale] : kShapes) {
     Drive().Resize(size);
     Drive().Frames(2);

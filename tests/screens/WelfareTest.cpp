@@ -83,7 +83,8 @@ TEST_F(WelfareTest, InviteRowsPayOnceEachWhenEnoughFriendsHaveCome) {
 }
 
 TEST_F(WelfareTest, TheGameCirclePaysOnceADay) {
-  for (const auto& [date, coins] : {std::pair{"2026-01-05T12:00:00", 1000}, {"2026-01-05T20:00:00", 1000}, {"2026-01-06T08:00:00", 2000}}) {
+  for (const auto& [date, coins] :
+       {std::pair{"2026-01-05T12:00:00", 1000}, {"2026-01-05T20:00:00", 1000}, {"2026-01-06T08:00:00", 2000}}) {
     OpenWelfare(date);
     FuliDialog::Instance->ClickYXQ();
     EXPECT_EQ(Coins(), coins) << date;

@@ -3,9 +3,9 @@
 #include "core/Core.h"
 #include "save/TempLocalData.h"
 #include "screens/App.h"
-#include "screens/ranks/RankLayer.h"
 #include "screens/level/HomePanel.h"
 #include "screens/race/RaceDisplay.h"
+#include "screens/ranks/RankLayer.h"
 #include "screens/reward/AddCoinPanel.h"
 #include "screens/start/LevelGiftPanel.h"
 

@@ -31,7 +31,8 @@ void RankAward::Init(const std::optional<RankAwardVO>& dayVO, const std::optiona
 
 void RankAward::AddDay(const RankAwardVO& day) {
   m_objDay->SetActive(true);
-  m_lbDayRank->text = fmt::format("　　恭喜!您于{},在【今日榜】排名中取得第{}名.", MyTimeUtils::ToDateString(day.timeMs), day.rank);
+  m_lbDayRank->text =
+      fmt::format("　　恭喜!您于{},在【今日榜】排名中取得第{}名.", MyTimeUtils::ToDateString(day.timeMs), day.rank);
   Add(kRankBands[RankBandOf(day.rank)].daily, ZRReport::kReward_type_day);
 }
 
@@ -39,7 +40,8 @@ void RankAward::AddWeek(const RankAwardVO& week) {
   const MyTimeUtils::DateTime monday = MyTimeUtils::GetWeekBegin(week.timeMs);
   const MyTimeUtils::DateTime sunday = monday + (std::chrono::Sunday - std::chrono::Monday);
   m_objweek->SetActive(true);
-  m_lbWeekRank->text = fmt::format("　　恭喜!您于{}--{}这一周,在【周榜】排名中取得第{}名.", MyTimeUtils::ToDateString(monday), MyTimeUtils::ToDateString(sunday), week.rank);
+  m_lbWeekRank->text = fmt::format("　　恭喜!您于{}--{}这一周,在【周榜】排名中取得第{}名.",
+                                   MyTimeUtils::ToDateString(monday), MyTimeUtils::ToDateString(sunday), week.rank);
   Add(kRankBands[RankBandOf(week.rank)].weekly, ZRReport::kReward_type_week);
 }
 

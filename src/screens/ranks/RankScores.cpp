@@ -32,12 +32,18 @@ constexpr Tally kWeeks{{"RankWeekBeginMs"}, {"RankWeekWins", 0, kAnyCount}, {"Ra
 
 int Of(RankList list) {
   switch (list) {
-    case RankList::Today: return kDays.In(RankPeriod::Today());
-    case RankList::Yesterday: return kDays.In(RankPeriod::Today().Previous());
-    case RankList::ThisWeek: return kWeeks.In(RankPeriod::ThisWeek());
-    case RankList::LastWeek: return kWeeks.In(RankPeriod::ThisWeek().Previous());
-    case RankList::WinStreak: return DataMgr::Instance->GetWinningStreakMax();
-    default: return DataMgr::Instance->GetMedalNums();
+    case RankList::Today:
+      return kDays.In(RankPeriod::Today());
+    case RankList::Yesterday:
+      return kDays.In(RankPeriod::Today().Previous());
+    case RankList::ThisWeek:
+      return kWeeks.In(RankPeriod::ThisWeek());
+    case RankList::LastWeek:
+      return kWeeks.In(RankPeriod::ThisWeek().Previous());
+    case RankList::WinStreak:
+      return DataMgr::Instance->GetWinningStreakMax();
+    default:
+      return DataMgr::Instance->GetMedalNums();
   }
 }
 

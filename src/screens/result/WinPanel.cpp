@@ -2,10 +2,10 @@
 
 #include "core/Core.h"
 #include "screens/App.h"
-#include "screens/ranks/RankLayer.h"
-#include "screens/ranks/RankScores.h"
 #include "screens/level/HomePanel.h"
 #include "screens/race/TimeCrossPanel.h"
+#include "screens/ranks/RankLayer.h"
+#include "screens/ranks/RankScores.h"
 #include "screens/result/LevelSkinProgress.h"
 #include "screens/result/WonLevel.h"
 #include "screens/reward/CoinPayout.h"

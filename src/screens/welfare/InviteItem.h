@@ -17,7 +17,6 @@ class InviteItem : public Component {
   void Bind(Fields& fields) override;
 
  private:
-
   void UpdateUI() const;
   void Btn_Click() const;
 
