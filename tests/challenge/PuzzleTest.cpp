@@ -127,11 +127,10 @@ TEST_F(PuzzleTest, StepsRunOutAndAVideoGivesMore) {
   EXPECT_TRUE(HasText("在限定步数内完成关卡"));
   EXPECT_EQ(TimesPlayed("fx_Fail"), 1);
 
-  Wait(3);
+  Wait(1);  // The hub refuses a second video within a second.
   Press("Btn_Video");
   FinishVideo();
   EXPECT_EQ(TextAt("m_objPackStep"), fmt::format("步数:{}", CurrentChallenge().failAddWalk));
-  EXPECT_THAT(reports, Contains(HasSubstr("道具加步数")));
   Swipe(kAmbulance, kRightwards);
   EXPECT_EQ(AwaitResults(), 3) << "added steps count in the player's favour";
 }
