@@ -31,6 +31,7 @@ TEST_F(WelfareTest, SubscribingPaysOnceAndTheLevelStaysPaused) {
   EXPECT_EQ(Reports("sub_failed"), 1);
   Press("Btn_Close");
   EXPECT_FALSE(Paused() || Shows("CoinForEffectPanel"));
+  EXPECT_TRUE(CanPress("btn_fuli"));
 
   OpenWelfare("2026-01-06T12:00:00");
   EXPECT_FALSE(CanPress("m_rtFakeSubcribe"));
