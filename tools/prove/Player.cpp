@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "challenge/hrd/HrdCar.h"
+#include "challenge/hrd/HrdGame.h"
+#include "challenge/hrd/HrdLevel.h"
 #include "core/SceneRoot.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -9,6 +12,8 @@
 #include "play/Footprint.h"
 #include "play/Lot.h"
 #include "prove/Lookout.h"
+#include "puzzles/PuzzleFile.h"
+#include "puzzles/StateGraph.h"
 
 namespace Quarvel {
 namespace {
@@ -79,6 +84,18 @@ void Player::ClearLot(int number, const std::string& solution) {
          lookout);
   }
   Await("the last car to leave", [&] { return lot->CarsLeft() == 0; });
+}
+
+void Player::SolvePuzzle(int number) {
+  // In the order of Puzzles::Direction.
+  constexpr Vec3 kDirections[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, {0, 0, 1}};
+  const Handle<Hrd::HrdGame> game = Hrd::HrdGame::Instance;
+  const Puzzles::Puzzle puzzle = Puzzles::PuzzleFromJson(ReadJson(fmt::format("challenge_levels/lv_{}", number)));
+  for (const Puzzles::Move& move : Puzzles::Solve(puzzle)) {
+    Await("the board to rest", [&] { return HasRested() && !game->carMoving; });
+    Swipe(game->Level().Cars().at(move.car)->GetNode().Position(), kDirections[static_cast<int>(move.direction)]);
+  }
+  Await("the ambulance to reach the exit", [&] { return game->hasWin; });
 }
 
 void Player::Play(const Move& move, Lookout& lookout) {

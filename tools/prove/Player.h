@@ -22,6 +22,8 @@ class Player {
 
   /// Clears the lot of the running scene: main level or challenge `number`, by the solution at that address.
   void ClearLot(int number, const std::string& solution);
+  /// Drives the ambulance out of the running grid puzzle, challenge `number`, by a shortest way.
+  void SolvePuzzle(int number);
 
  private:
   struct Move;

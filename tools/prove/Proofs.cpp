@@ -1,11 +1,15 @@
 #include "prove/Proofs.h"
 
+#include "core/SceneMgr.h"
+#include "host/DontDestroy.h"
 #include "prove/Player.h"
 #include "save/DataMgr.h"
 #include "screens/level/HomePanel.h"
 
 namespace Quarvel {
 namespace {
+
+constexpr int kAllMedals = 3;
 
 void Require(bool holds, std::string_view otherwise) {
   if (!holds) throw std::runtime_error(std::string(otherwise));
@@ -37,6 +41,26 @@ Margin ProveLevel(int level) {
   const Margin margin{HomePanel::Instance->nowWalk, HomePanel::Instance->nowTime};
   Require(driver.Errors() == 0, "an error was logged");
   return margin;
+}
+
+void ProveChallenge(int id) {
+  Driver driver(AtLevel(id), ParseLocalTime(Driver::kDefaultDate));
+  Player player(driver);
+  player.AwaitScene("Main");
+  DontDestroy::Instance->SetChallengeLevel(id);
+  if (DataMgr::Instance->GetChallengeDataById(id).type == SimpleChallengeData::kLot) {
+    SceneMgr::Instance->ToChallengeScene();
+    player.AwaitScene("Challenge");
+    player.ClearLot(id, fmt::format("challenge_solutions/lv_{}", id));
+  } else {
+    SceneMgr::Instance->ToHrdScene();
+    player.AwaitScene("Hrd");
+    player.SolvePuzzle(id);
+  }
+  const auto medals = [id] { return DataMgr::Instance->GetChallengeLevelStateById(id); };
+  player.Await("the medals", [&] { return medals() > 0; });
+  Require(medals() == kAllMedals, fmt::format("won with only {} medals", medals()));
+  Require(driver.Errors() == 0, "an error was logged");
 }
 
 }  // namespace Quarvel

@@ -17,5 +17,7 @@ Game::Options AtLevel(int level);
 // These throw when the game is not won or an error is logged.
 
 Margin ProveLevel(int level);
+/// Anything less than three medals is a failure.
+void ProveChallenge(int id);
 
 }  // namespace Quarvel

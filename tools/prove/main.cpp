@@ -10,6 +10,7 @@ namespace Quarvel {
 namespace {
 
 constexpr int kLevels = 1200;
+constexpr int kChallenges = 120;
 constexpr int kProgressEvery = 100;
 
 int ProveLevels(int first, int last) {
@@ -30,21 +31,40 @@ int ProveLevels(int first, int last) {
   return failures;
 }
 
+int ProveChallenges(int first, int last) {
+  int won = 0;
+  const auto prove = [](int id) {
+    ProveChallenge(id);
+    return std::string();
+  };
+  const int failures = RunInWorkers("Challenge", first, last, prove, [&](int, const std::string&) { ++won; });
+  fmt::print("Challenges: {} of {} won with three medals\n", won, won + failures);
+  return failures;
+}
+
 }  // namespace
 }  // namespace Quarvel
 
 int main(int argc, char** argv) {
   using namespace Quarvel;
 
-  std::pair<int, int> range{1, kLevels};
-  CLI::App app("Wins levels in the real game, by pointer alone, at no more than one swipe in two seconds.");
-  app.add_option("range", range, "FROM TO; without it, everything")->check(CLI::PositiveNumber);
+  std::pair<int, int> levels{1, kLevels};
+  CLI::App app(
+      "Wins levels and challenges in the real game, by pointer alone, at no more than one swipe in two seconds.");
+  std::pair<int, int> challenges{1, kChallenges};
+  const CLI::Option* someLevels = app.add_option("levels", levels, "FROM TO")->check(CLI::PositiveNumber);
+  const CLI::Option* someChallenges =
+      app.add_option("--challenges", challenges, "FROM TO")->check(CLI::Range(1, kChallenges));
+  app.footer("With neither levels, it plays all levels and all challenges.");
   CLI11_PARSE(app, argc, argv);
 
   try {
     Log::SetPrintLevel(Log::Level::Error);
     RequireFont();  // Once, for all the workers.
-    return ProveLevels(range.first, range.second) == 0 ? 0 : 1;
+    int failures = 0;
+    if (*someLevels || !*someChallenges) failures += ProveLevels(levels.first, levels.second);
+    if (*someChallenges || !*someLevels) failures += ProveChallenges(challenges.first, challenges.second);
+    return failures == 0 ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
