@@ -4,7 +4,9 @@
 
 #include "engine/base/Time.h"
 
-namespace Quarvel::inline Common::MyTimeUtils {
+namespace Quarvel {
+inline namespace Common {
+namespace MyTimeUtils {
 namespace {
 
 std::chrono::local_days DayOf(DateTime time) { return std::chrono::floor<std::chrono::days>(time); }
@@ -41,4 +43,6 @@ std::string TodayText() { return FormatDate("{:04}-{:02}-{:02}", FromMs(Now()));
 
 std::string FormatSecondsTo_mmss(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
-}  // namespace Quarvel::inline Common::MyTimeUtils
+}  // namespace MyTimeUtils
+}  // namespace Common
+}  // namespace Quarvel

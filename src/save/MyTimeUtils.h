@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace Quarvel::inline Common::MyTimeUtils {
+namespace Quarvel {
+inline namespace Common {
+namespace MyTimeUtils {
 
 using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
 
@@ -38,4 +40,6 @@ std::string TodayText();
 /// "10:05" for 605.
 std::string FormatSecondsTo_mmss(int seconds);
 
-}  // namespace Quarvel::inline Common::MyTimeUtils
+}  // namespace MyTimeUtils
+}  // namespace Common
+}  // namespace Quarvel
