@@ -160,6 +160,7 @@ TEST_F(ChallengeLotTest, TheClockStartsWithTheFirstMoveAndDecidesTheMedals) {
   Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 600, .twoMedals = 30, .threeMedals = 10});
   Wait(60);
   EXPECT_TRUE(HasText("时间:10:00") && !HasText("步数") && !CanPress("AddWalkBtn"));
+  EXPECT_EQ(World::Instance().Root().Find("nowJumpCoin"), nullptr) << "the street coin belongs to the main lot";
   Swipe(kA, kRightwards);
   WaitUntil([] { return HasText("时间:09:50"); });
   ClearPair();
