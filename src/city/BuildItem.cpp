@@ -115,6 +115,8 @@ void BuildItem::ProduceBuilding(bool downToUp) {
 void BuildItem::Swap(const Ref<Template>& model) {
   DestroyBuild();
   activeObj = Instantiate(model, GetNode());
+  // The old sign stays up until the new one has come, so that it does not flicker.
+  if (signObj) Log::Info("销毁");
   ProduceUpSign();
 }
 
