@@ -2,12 +2,35 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+#endif
+
 namespace Quarvel {
 namespace {
 
 [[noreturn]] void Fail() {
   throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+/// Mesa's drivers keep some memory for good, which the leak checker takes for a leak once the driver has been unloaded
+/// at the end of the run. Kept loaded, the driver still holds it and nothing is reported.
+void KeepDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const std::string_view name = info->dlpi_name;
+        if (name.ends_with("_dri.so") || name.find("libgallium") != std::string_view::npos) {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+#endif
 
 }  // namespace
 
@@ -39,6 +62,9 @@ GlContext::~GlContext() { SDL_GL_DeleteContext(m_context); }
 void GlContext::Create(SDL_Window* window) {
   if (window) m_context = SDL_GL_CreateContext(window);
   if (!m_context) Fail();
+#if defined(__SANITIZE_ADDRESS__)
+  KeepDriverLoaded();
+#endif
 }
 
 void GlContext::RequestAttributes() {

@@ -87,6 +87,14 @@ class Pacer {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+/// SDL leaves D-Bus running to the end of the process, as it must, since others may still be using it; so what D-Bus
+/// keeps for the whole run is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+/// Otherwise the checker lists what it left out after the one line that says why the game ended.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 struct Window::State {
   explicit State(const std::string& title) : window(MakeWindow(title)), context(window.get()) {}
 
