@@ -6,7 +6,10 @@
 namespace Quarvel {
 namespace {
 
-constexpr Vec3 kShrink{0.02f, 0, 0.02f};
+/// Smaller than the car on the ground and a little above it, so that a neighbour parked at its gap is not taken
+/// for one standing in the car's place.
+constexpr Vec3 kShrink{0.2f, 0, 0.2f};
+constexpr Vec3 kLift{0, 0.1f, 0};
 
 }  // namespace
 
@@ -15,7 +18,7 @@ QuickCheck& QuickCheck::Inside(const Car& car) {
   const BoxCollider& box = node.Require<BoxCollider>();
   Node& probe = node.Parent()->AddChild("QuickCheck");
   probe.SetLocalPosition(node.LocalPosition());
-  probe.Add<BoxCollider>(box.Size() - kShrink, box.Center());
+  probe.Add<BoxCollider>(box.Size() - kShrink, box.Center() + kLift);
   return probe.Add<QuickCheck>();
 }
 
