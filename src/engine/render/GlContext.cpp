@@ -1,12 +1,25 @@
 #include "engine/render/GlContext.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace Quarvel {
 namespace {
 
 [[noreturn]] void Fail() {
   throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+}
+
+/// The GL driver keeps memory for the life of the process in libraries that it loads, and unloads them when SDL's video
+/// stops. The leak checker would then take that memory for lost, so every library loaded so far stays.
+void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (*library->dlpi_name != 0) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace
@@ -39,6 +52,7 @@ GlContext::~GlContext() { SDL_GL_DeleteContext(m_context); }
 void GlContext::Create(SDL_Window* window) {
   if (window) m_context = SDL_GL_CreateContext(window);
   if (!m_context) Fail();
+  PinLoadedLibraries();
 }
 
 void GlContext::RequestAttributes() {
