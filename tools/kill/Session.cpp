@@ -135,20 +135,35 @@ class Shopper {
     m_player.Await("the start", [] { return InView("StartPanel"); });
     m_player.Press("StartBtn");
     m_driver.Wait(1);
-    // Dialogs that a level may open by itself, and their ways out.
+    CloseDialogs();
+  }
+
+  /// Closes the dialogs that a level may open by itself.
+  void CloseDialogs() {
     const std::pair<const char*, const char*> dialogs[] = {{"LevelGiftPanel", "closeBtn"},
                                                            {"TimeCrossPanel", "returnBtn"}};
-    for (const auto& [dialog, way] : dialogs) {
-      if (!InView(dialog)) continue;
-      m_player.Press(fmt::format("{}/{}", dialog, way));
-      m_driver.Wait(1);
+    for (bool closed = true; closed;) {
+      closed = false;
+      for (const auto& [dialog, way] : dialogs) {
+        if (!InView(dialog)) continue;
+        m_player.Press(fmt::format("{}/{}", dialog, way));
+        m_driver.Wait(1);
+        closed = true;
+      }
     }
     m_driver.Wait(0.5);
   }
 
   void WinLevel() {
     const int level = DataMgr::Instance->GetLevel();
+    CloseDialogs();
     m_player.ClearLot(level, fmt::format("solutions/lv_{}", level));
+    // Some levels give a skin before the coins.
+    m_player.Await("the win", [&] {
+      const std::optional<View::Target> use = Driver::FindButton("SkinGetPop/Use");
+      if (use && use->interactable) m_driver.Press("SkinGetPop/Use");
+      return !InView("SkinGetPop") && Driver::FindButton("seeAdBtn");
+    });
     // The one way past the win without a video: ask for one and walk out of it.
     m_player.Press("seeAdBtn");
     m_player.Press("Btn_CloseVideo");
@@ -173,6 +188,7 @@ class Shopper {
   void BuySkin() {
     const std::optional<int> skin = SkinToBuy();
     if (!skin) return;
+    CloseDialogs();
     m_player.Press("SkinBtn");
     m_driver.Wait(0.5);
     m_player.Press("Btn_TabCar");
@@ -234,6 +250,7 @@ class Shopper {
   }
 
   void UpgradeBuilding() {
+    CloseDialogs();
     m_player.Press("BuildBtn");
     m_player.Await("the city", [] { return InView("BuildMainPanel"); });
     AwaitCamera();
