@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -21,8 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// Of the unkilled run's time: later kills would often find the game ended already.
-constexpr double kKillWithin = 0.9;
+/// After the answer to the command that a kill follows, it waits up to this long, so that it may land anywhere within
+/// the next commands.
+constexpr int kLongestDelayMicroseconds = 20'000;
 
 /// quarvel-drive on a save folder, fed `input` on its standard input, its answers counted and its log kept in a file.
 class DriveRun {
@@ -58,6 +60,7 @@ class DriveRun {
       for (ssize_t got = 0; (got = read(fd, buffer, sizeof buffer)) > 0;) {
         const std::lock_guard lock(m_mutex);
         m_output.append(buffer, got);
+        m_lines += static_cast<int>(std::count(buffer, buffer + got, '\n'));
       }
       close(fd);
     });
@@ -73,15 +76,18 @@ class DriveRun {
   DriveRun(const DriveRun&) = delete;
   DriveRun& operator=(const DriveRun&) = delete;
 
+  bool Running() {
+    if (m_status) return false;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid) return true;
+    m_status = status;
+    return false;
+  }
+
   /// True when it had ended already.
   bool Kill() {
-    int status = 0;
-    const bool ended = waitpid(m_pid, &status, WNOHANG) == m_pid;
-    if (ended) {
-      m_status = status;
-    } else {
-      kill(m_pid, SIGKILL);
-    }
+    const bool ended = !Running();
+    if (!ended) kill(m_pid, SIGKILL);
     Wait();
     return ended;
   }
@@ -97,6 +103,9 @@ class DriveRun {
     return *m_status;
   }
 
+  /// Lines answered so far.
+  int Answers() const { return m_lines; }
+
   std::string Output() {
     const std::lock_guard lock(m_mutex);
     return m_output;
@@ -110,6 +119,7 @@ class DriveRun {
   std::thread m_reader;
   std::mutex m_mutex;
   std::string m_output;
+  std::atomic<int> m_lines = 0;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -184,7 +194,7 @@ double Replay(const KillPlan& plan, const Session& session) {
   return seconds;
 }
 
-KillFigures Kill(const KillPlan& plan, const Session& session, double seconds) {
+KillFigures Kill(const KillPlan& plan, const Session& session) {
   std::signal(SIGPIPE, SIG_IGN);
   const std::set<Holdings> states(session.states.begin(), session.states.end());
   const std::string input = Joined(session.commands);
@@ -198,8 +208,10 @@ KillFigures Kill(const KillPlan& plan, const Session& session, double seconds) {
     Random random(plan.seed + worker);
     for (int kill = worker + 1; kill <= plan.kills; kill += plan.jobs) {
       Renew(folder, plan.startSave);
-      const auto delay = std::chrono::microseconds(random.Int(0, static_cast<int>(seconds * kKillWithin * 1e6)));
+      const int after = random.Int(0, static_cast<int>(session.commands.size()) - 1);
+      const auto delay = std::chrono::microseconds(random.Int(0, kLongestDelayMicroseconds));
       DriveRun run(plan.drive, folder, input);
+      while (run.Answers() < after && run.Running()) std::this_thread::sleep_for(std::chrono::microseconds(200));
       std::this_thread::sleep_for(delay);
       const bool endedFirst = run.Kill();
       const int answers = Lines(run.Output());
@@ -212,8 +224,8 @@ KillFigures Kill(const KillPlan& plan, const Session& session, double seconds) {
       if (!fault) continue;
       const fs::path kept = plan.work / fmt::format("failed-{}", kill);
       Renew(kept, folder);
-      figures.failures.push_back(fmt::format("kill {} after {} ms, {} answers: {} (kept in {})", kill,
-                                             delay.count() / 1000, answers, *fault, kept.string()));
+      figures.failures.push_back(fmt::format("kill {}, {} µs after answer {} ({} answered): {} (kept in {})", kill,
+                                             delay.count(), after, answers, *fault, kept.string()));
     }
   };
   std::vector<std::jthread> workers;

@@ -27,7 +27,7 @@ struct KillPlan {
 /// Plays the whole session once, unkilled, and throws unless it ends in the recorded state. Returns its seconds.
 double Replay(const KillPlan& plan, const Session& session);
 
-/// Each kill comes at a moment drawn evenly from nearly all of the `seconds` that the unkilled run took.
-KillFigures Kill(const KillPlan& plan, const Session& session, double seconds);
+/// Each kill follows the answer to a command drawn evenly from the session, after a random delay.
+KillFigures Kill(const KillPlan& plan, const Session& session);
 
 }  // namespace Quarvel

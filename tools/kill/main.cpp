@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     fmt::print("Replayed in quarvel-drive in {:.1f} s, to the recorded end\n", seconds);
 
     const auto start = std::chrono::steady_clock::now();
-    const KillFigures figures = Kill(plan, session, seconds);
+    const KillFigures figures = Kill(plan, session);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fmt::print("Killed {} times in {:.0f} s, after {} to {} answered commands; {} had ended first\n", figures.kills,
                took, figures.fewestAnswers, figures.mostAnswers, figures.endedFirst);

@@ -11,6 +11,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/window/Pointers.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL opens the session's D-Bus for the window and never shuts it down, since that is unsafe while others may use it;
+// what the library allocated stays with it for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// A program's last line of errors stays its own.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace Quarvel {
 namespace {
 
