@@ -44,8 +44,6 @@ bool Reaches(const json& state, std::string_view button) {
   return std::ranges::any_of(state["buttons"], [&](const json& target) { return target["name"] == button; });
 }
 
-std::string Cut(const std::string& text, std::size_t from, std::size_t count) { return text.substr(from, count); }
-
 struct Damage {
   const char* what;
   /// Of the save's folder, after the good save is written; "" removes the file.
@@ -125,7 +123,7 @@ TEST(DamagedInputTest, TheGameNamesWhatIsWrongOrFallsBackAndGoesOn) {
       if (file == "@sql") {
         ASSERT_EQ(Process({"sqlite3", data / "save.db", content}).Wait(), 0);
       } else if (content == "@half") {
-        data.Write(file, Cut(whole, 0, whole.size() / 2));
+        data.Write(file, whole.substr(0, whole.size() / 2));
       } else if (content == "@scrawl") {
         data.Write(file, std::string(whole).replace(100, whole.size() - 100, whole.size() - 100, '\xA5'));
       } else if (content == "@empty") {

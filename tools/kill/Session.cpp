@@ -320,8 +320,7 @@ Session Record(const fs::path& folder, int rounds) {
   Shopper shopper(driver, session);
   for (int round = 0; round < rounds; ++round) shopper.PlayRound();
   driver.Frames(1);
-  if (!faults.empty())
-    throw std::runtime_error("a purchase was half done " + fmt::format("{}", fmt::join(faults, "; ")));
+  if (!faults.empty()) throw std::runtime_error(fmt::format("a purchase was half done {}", fmt::join(faults, "; ")));
   if (driver.Errors() > 0) throw std::runtime_error("the game logged an error");
   return session;
 }
