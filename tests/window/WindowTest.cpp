@@ -126,6 +126,7 @@ class FirstLevelTest : public LotTest {
 TEST_F(FirstLevelTest, ARealMouseWinsIt) {
   constexpr Vec3 kWays[] = {kRightwards, kDownwards, kRightwards, kUpwards};
   constexpr float kDragPixels = 40;
+  constexpr Vec3 kRoof{0, 1.6f, 0};
   constexpr double kGiveUpSeconds = 90;
   StartInMainScene();
   const int cars = TheLot().CarsLeft();
