@@ -3,10 +3,12 @@
 
 #include <csignal>
 #include <future>
+#include <mutex>
 
 #include "Desktop.h"
 #include "engine/window/Window.h"
 #include "support/GameTest.h"
+#include "support/LotTest.h"
 #include "support/PointerProbe.h"
 
 namespace Quarvel {
@@ -32,6 +34,20 @@ TEST(ViewportTest, BarsAppearOnlyOutsideTheAspectsAndPointsFollow) {
   }
 }
 
+/// Runs the window's loop in this process and plays `player` on another thread, until `done` holds.
+void RunUntil(Window& window, const Action& player, const std::function<bool()>& done, double giveUpSeconds = 30) {
+  const Object owner;
+  Runtime::Instance().frameBegan.Connect(owner, [&] {
+    if (done() || Time::Now(Clock::Real) > giveUpSeconds) {
+      SDL_Event quit{.type = SDL_QUIT};
+      SDL_PushEvent(&quit);
+    }
+  });
+  auto played = std::async(std::launch::async, player);
+  window.Run(Runtime::Instance());
+  played.get();
+}
+
 /// Runs the window's loop in this process, on a screen that is one large pad.
 class WindowTest : public GameTest {
  protected:
@@ -43,17 +59,7 @@ class WindowTest : public GameTest {
   }
   ~WindowTest() override { Stop(); }
 
-  /// Plays `player` on another thread, and closes the window once `done` holds.
-  void RunUntil(const Action& player, const std::function<bool()>& done) {
-    constexpr double kGiveUpSeconds = 30;
-    const Object owner;
-    Runtime::Instance().frameBegan.Connect(owner, [&] {
-      if (done() || Time::Now(Clock::Real) > kGiveUpSeconds) Post({.type = SDL_QUIT});
-    });
-    auto played = std::async(std::launch::async, player);
-    window.Run(Runtime::Instance());
-    played.get();
-  }
+  void RunUntil(const Action& player, const std::function<bool()>& done) { Quarvel::RunUntil(window, player, done); }
 
   static void Post(SDL_Event event) { SDL_PushEvent(&event); }
 
@@ -103,6 +109,69 @@ TEST_F(WindowTest, OutOfSightTheGameSavesAndStandsStill) {
   RunUntil(player, [&] { return left && ++framesSinceLeaving > 2; });
   EXPECT_GT(framesSinceLeaving, 2);
   Stop();
+}
+
+/// A new player's first level, in the real window.
+class FirstLevelTest : public LotTest {
+ protected:
+  FirstLevelTest() { options.screenSize = window.GetViewport().size; }
+  ~FirstLevelTest() override { Stop(); }
+
+  Desktop desktop;
+  Window window{"Quarvel"};
+};
+
+// The game's thread finds each car and where to drag it; the player's thread drags there with the mouse, and waits for
+// the car to leave before it asks for the next.
+TEST_F(FirstLevelTest, ARealMouseWinsIt) {
+  constexpr Vec3 kWays[] = {kRightwards, kDownwards, kRightwards, kUpwards};
+  constexpr float kDragPixels = 40;
+  constexpr Vec3 kRoof{0, 1.6f, 0};
+  constexpr double kGiveUpSeconds = 90;
+  StartInMainScene();
+  const int cars = TheLot().CarsLeft();
+  ASSERT_EQ(cars, std::ssize(kWays));
+
+  std::mutex mutex;
+  std::optional<std::pair<glm::ivec2, glm::ivec2>> next;
+  int asked = 0;
+  std::atomic<int> carsLeft = cars;
+  const Object owner;
+  Runtime::Instance().frameBegan.Connect(owner, [&] {
+    carsLeft = Lot::Current() ? Lot::Current()->CarsLeft() : 0;
+    const std::lock_guard lock(mutex);
+    const int step = cars - carsLeft;
+    if (asked > step || step >= cars || !Lot::Current()) return;
+    const auto waiting = [](const Car* car) { return car->courseAlive && car->parkState == CarParkState::InPark; };
+    const std::vector<Car*> parked = TheLot().Cars();
+    const auto car = std::ranges::find_if(parked, waiting);
+    const bool still = std::ranges::none_of(parked, [](const Car* other) { return other->UnderWay(); });
+    if (car == parked.end() || !still) return;
+    const Vec2 from = PointOf((*car)->Position() + Vec3{0, 1.6f, 0});
+    const Vec2 to =
+        from + Normalized(PointOf((*car)->Position() + Vec3{0, 1.6f, 0} + kWays[step]) - from) * kDragPixels;
+    next.emplace(glm::round(from), glm::round(to));
+    ++asked;
+  });
+  const auto player = [&] {
+    for (int step = 0; step < cars; ++step) {
+      std::pair<glm::ivec2, glm::ivec2> swipe;
+      ASSERT_TRUE(Eventually([&] {
+        const std::lock_guard lock(mutex);
+        if (!next) return false;
+        swipe = *std::exchange(next, std::nullopt);
+        return true;
+      })) << "no car to swipe at step "
+          << step;
+      desktop.Drag(swipe.first, swipe.second);
+      ASSERT_TRUE(Eventually([&] { return carsLeft < cars - step; })) << "the car of step " << step << " stayed";
+    }
+  };
+  RunUntil(
+      window, player, [] { return Shows("WinPanel"); }, kGiveUpSeconds);
+
+  EXPECT_TRUE(Shows("WinPanel"));
+  EXPECT_EQ(carsLeft, 0);
 }
 
 TEST(ProgramTest, OpensItsWindowRefusesASecondCopyAndClosesOnSigterm) {

@@ -27,6 +27,20 @@ T Median(std::vector<Driver::Measures>& frames, T Driver::Measures::*measure) {
 
 }  // namespace
 
+/// Passes the line of an outermost call to the transcript, if there is one.
+class Driver::Noted {
+ public:
+  Noted(Driver& driver, const std::function<std::string()>& line) : m_driver(driver) {
+    if (m_driver.m_depth++ == 0 && m_driver.transcript) m_driver.transcript(line());
+  }
+  ~Noted() { --m_driver.m_depth; }
+  Noted(const Noted&) = delete;
+  Noted& operator=(const Noted&) = delete;
+
+ private:
+  Driver& m_driver;
+};
+
 struct Driver::Display {
   GlContext context;
   Renderer renderer;
@@ -39,10 +53,12 @@ Driver::Driver(Game::Options options, std::int64_t localMs) : m_game(OnVirtualCl
 Driver::~Driver() = default;
 
 void Driver::Frames(std::int64_t count) {
+  const Noted noted(*this, [&] { return fmt::format("wait {}", static_cast<double>(count) / kFramesPerSecond); });
   while (count-- > 0) m_game.runtime.Frame(1.0 / kFramesPerSecond);
 }
 
 void Driver::Wait(double seconds) {
+  const Noted noted(*this, [&] { return fmt::format("wait {}", seconds); });
   if (seconds > 0) Frames(std::max(1LL, std::llround(seconds * kFramesPerSecond)));
 }
 
@@ -58,16 +74,27 @@ void Driver::Gesture(const std::vector<Stroke>& strokes, int frames) {
   allFingers(Input::Release, 1);
 }
 
-void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
+void Driver::Tap(Vec2 point) {
+  const Noted noted(*this, [&] { return fmt::format("tap {} {}", point.x, point.y); });
+  Drag(point, point, 0);
+}
 
-void Driver::Drag(Vec2 from, Vec2 to, int frames) { Gesture({{from, to}}, frames); }
+void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+  const Noted noted(*this, [&] {
+    if (frames != kGestureFrames) throw std::logic_error("a drag of other than the usual frames has no command");
+    return fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y);
+  });
+  Gesture({{from, to}}, frames);
+}
 
 void Driver::Pinch(Vec2 centre, float from, float to) {
+  const Noted noted(*this, [&] { return fmt::format("pinch {} {} {} {}", centre.x, centre.y, from, to); });
   const Vec2 half{0.5f, 0};
   Gesture({{centre - half * from, centre - half * to}, {centre + half * from, centre + half * to}}, kGestureFrames);
 }
 
 void Driver::Wheel(Vec2 point, float notches) {
+  const Noted noted(*this, [&] { return fmt::format("wheel {} {} {}", point.x, point.y, notches); });
   Input::Wheel(View::Flipped(point), notches);
   Frames(kGestureFrames);
 }
@@ -83,22 +110,26 @@ std::optional<View::Target> Driver::FindButton(std::string_view button) {
 }
 
 void Driver::Press(std::string_view button) {
+  const Noted noted(*this, [&] { return fmt::format("press {}", button); });
   const std::optional<View::Target> target = FindButton(button);
   if (!target) throw std::runtime_error(fmt::format("no button \"{}\" is within reach", button));
   Tap(target->rect.Center());
 }
 
 void Driver::SendHostMessage(std::string name, std::string text) {
+  const Noted noted(*this, [&] { return fmt::format("host {} {}", name, text); });
   m_game.runtime.host.Send(std::move(name), std::move(text));
   Frames(1);
 }
 
 void Driver::Resize(glm::ivec2 size) {
+  const Noted noted(*this, [&] { return fmt::format("resize {}x{}", size.x, size.y); });
   m_game.runtime.SetScreenSize(size);
   Frames(1);
 }
 
 Node& Driver::Open(std::string_view address) {
+  const Noted noted(*this, [&] { return fmt::format("open {}", address); });
   const Ref<Template> source = Assets::Load<Template>(address);
   // In the scene, so that it leaves with it as any screen does.
   Node& scene = World::Instance().Scene();
@@ -114,6 +145,7 @@ Node& Driver::Open(std::string_view address) {
 }
 
 void Driver::LoadScene(const std::string& address) {
+  const Noted noted(*this, [&] { return fmt::format("scene {}", address); });
   const Ref<Template> source = Assets::Load<Template>(address);
   const Handle<Node> previous = World::Instance().Scene();
   World::Instance().LoadScene(address);

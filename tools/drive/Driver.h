@@ -51,6 +51,10 @@ class Driver {
   /// Errors logged or caught since this game started.
   int Errors() const { return Log::ErrorCount() - m_earlierErrors; }
 
+  /// When set, hears each outermost call to this driver as the command line that repeats it in quarvel-drive. Calls
+  /// that have no such line throw.
+  std::function<void(const std::string&)> transcript;
+
  private:
   static constexpr int kGestureFrames = 6;
 
@@ -59,12 +63,14 @@ class Driver {
     Vec2 to;
   };
   struct Display;
+  class Noted;
 
   /// One finger for each stroke.
   void Gesture(const std::vector<Stroke>& strokes, int frames);
   Display& GetDisplay();
 
   int m_earlierErrors = Log::ErrorCount();
+  int m_depth = 0;  ///< Of calls to this driver, so that only the outermost is noted.
   Game m_game;
   std::unique_ptr<Display> m_display;
 };
