@@ -17,6 +17,7 @@ Figures Summarise(Frames frames) {
   figures.frames = static_cast<int>(frames.size());
   std::tie(figures.frameMedian, figures.frameWorst) = MedianAndWorst(frames, &Driver::Measures::frameMs);
   std::tie(figures.logicMedian, figures.logicWorst) = MedianAndWorst(frames, &Driver::Measures::logicMs);
+  std::tie(figures.logicCpuMedian, figures.logicCpuWorst) = MedianAndWorst(frames, &Driver::Measures::logicCpuMs);
   std::tie(figures.callsMedian, figures.callsWorst) = MedianAndWorst(frames, &Driver::Measures::drawCalls);
   std::tie(figures.trianglesMedian, figures.trianglesWorst) = MedianAndWorst(frames, &Driver::Measures::triangles);
   figures.passCallsWorst = MedianAndWorst(frames, &Driver::Measures::passCalls).second;

@@ -12,6 +12,8 @@ struct Figures {
   /// Milliseconds.
   double frameMedian = 0, frameWorst = 0;
   double logicMedian = 0, logicWorst = 0;
+  /// The logic's processor time on its thread.
+  double logicCpuMedian = 0, logicCpuWorst = 0;
   int callsMedian = 0, callsWorst = 0;
   int trianglesMedian = 0, trianglesWorst = 0;
   /// The worst of any one pass.

@@ -14,6 +14,12 @@ Game::Options OnVirtualClock(Game::Options options, std::int64_t startMs) {
   return options;
 }
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -144,8 +150,10 @@ Driver::Measures Driver::DrawnFrame(bool whole) {
   Renderer& renderer = GetDisplay().renderer;
   Measures frame;
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadMilliseconds();
   m_game.runtime.Frame(1.0 / kFramesPerSecond);
   frame.logicMs = MillisecondsSince(start);
+  frame.logicCpuMs = ThreadMilliseconds() - cpuStart;
   if (whole) renderer.Invalidate();
   renderer.Draw();
   renderer.Finish();
@@ -172,8 +180,9 @@ Driver::Measures Driver::Bench(int frames, bool whole) {
   Frames(std::max(frames, 1));
   if (outer) outer->insert(outer->end(), all.begin(), all.end());
   Record(outer, outerWhole);
-  return {Median(all, &Measures::frameMs),   Median(all, &Measures::logicMs),   Median(all, &Measures::drawCalls),
-          Median(all, &Measures::triangles), Median(all, &Measures::passCalls), Median(all, &Measures::passTriangles)};
+  return {Median(all, &Measures::frameMs),      Median(all, &Measures::logicMs),   Median(all, &Measures::logicCpuMs),
+          Median(all, &Measures::drawCalls),    Median(all, &Measures::triangles), Median(all, &Measures::passCalls),
+          Median(all, &Measures::passTriangles)};
 }
 
 std::int64_t ParseLocalTime(const std::string& text) {

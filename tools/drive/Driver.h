@@ -17,6 +17,8 @@ class Driver {
   struct Measures {
     double frameMs = 0;
     double logicMs = 0;
+    /// The processor time that the logic took on its thread: what it costs, whatever else the machine runs.
+    double logicCpuMs = 0;
     int drawCalls = 0;
     int triangles = 0;
     /// The most of any one pass: shadows, scene or screens.
