@@ -26,16 +26,17 @@ Figures Summarise(Frames frames) {
 }
 
 std::string TableHeader() {
-  return fmt::format("{:<34} {:>6} {:>15} {:>15} {:>16} {:>25}\n", "", "frames", "frame ms", "logic ms", "draw calls",
-                     "triangles") +
-         fmt::format("{:<34} {:>6} {:>15} {:>15} {:>16} {:>25}\n", "", "", "median  worst", "median  worst",
-                     "med worst pass", "median   worst    pass");
+  constexpr std::string_view kLine = "{:<34} {:>6} {:>15} {:>15} {:>15} {:>16} {:>25}\n";
+  return fmt::format(kLine, "", "frames", "frame ms", "logic ms", "logic cpu ms", "draw calls", "triangles") +
+         fmt::format(kLine, "", "", "median  worst", "median  worst", "median  worst", "med worst pass",
+                     "median   worst    pass");
 }
 
 std::string Row(std::string_view name, const Figures& f) {
-  return fmt::format("{:<34} {:>6} {:>7.2f}{:>8.2f} {:>7.3f}{:>8.3f} {:>4}{:>6}{:>6} {:>8}{:>9}{:>8}\n", name, f.frames,
-                     f.frameMedian, f.frameWorst, f.logicMedian, f.logicWorst, f.callsMedian, f.callsWorst,
-                     f.passCallsWorst, f.trianglesMedian, f.trianglesWorst, f.passTrianglesWorst);
+  return fmt::format(
+      "{:<34} {:>6} {:>7.2f}{:>8.2f} {:>7.3f}{:>8.3f} {:>7.3f}{:>8.3f} {:>4}{:>6}{:>6} {:>8}{:>9}{:>8}\n", name,
+      f.frames, f.frameMedian, f.frameWorst, f.logicMedian, f.logicWorst, f.logicCpuMedian, f.logicCpuWorst,
+      f.callsMedian, f.callsWorst, f.passCallsWorst, f.trianglesMedian, f.trianglesWorst, f.passTrianglesWorst);
 }
 
 }  // namespace Quarvel
