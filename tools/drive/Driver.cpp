@@ -14,6 +14,12 @@ Game::Options OnVirtualClock(Game::Options options, std::int64_t startMs) {
   return options;
 }
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -54,7 +60,13 @@ Driver::~Driver() = default;
 
 void Driver::Frames(std::int64_t count) {
   const Noted noted(*this, [&] { return fmt::format("wait {}", static_cast<double>(count) / kFramesPerSecond); });
-  while (count-- > 0) m_game.runtime.Frame(1.0 / kFramesPerSecond);
+  while (count-- > 0) {
+    if (m_record) {
+      m_record->push_back(DrawnFrame(m_recordWhole));
+    } else {
+      m_game.runtime.Frame(1.0 / kFramesPerSecond);
+    }
+  }
 }
 
 void Driver::Wait(double seconds) {
@@ -158,28 +170,51 @@ Driver::Display& Driver::GetDisplay() {
   return *m_display;
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+void Driver::Shot(const std::filesystem::path& file) { Picture().Save(file); }
+
+Bitmap Driver::Picture() {
   Renderer& renderer = GetDisplay().renderer;
   renderer.Draw();
-  renderer.ReadBack().Save(file);
+  return renderer.ReadBack();
+}
+
+Driver::Measures Driver::DrawnFrame(bool whole) {
+  Renderer& renderer = GetDisplay().renderer;
+  Measures frame;
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadMilliseconds();
+  m_game.runtime.Frame(1.0 / kFramesPerSecond);
+  frame.logicMs = MillisecondsSince(start);
+  frame.logicCpuMs = ThreadMilliseconds() - cpuStart;
+  if (whole) renderer.Invalidate();
+  renderer.Draw();
+  renderer.Finish();
+  frame.frameMs = MillisecondsSince(start);
+  const RenderStats& stats = renderer.Stats();
+  frame.drawCalls = stats.DrawCalls();
+  frame.triangles = stats.Triangles();
+  for (const PassStats& pass : {stats.shadow, stats.scene, stats.ui}) {
+    frame.passCalls = std::max(frame.passCalls, pass.drawCalls);
+    frame.passTriangles = std::max(frame.passTriangles, pass.triangles);
+  }
+  return frame;
+}
+
+void Driver::Record(std::vector<Measures>* into, bool whole) {
+  m_record = into;
+  m_recordWhole = whole;
 }
 
 Driver::Measures Driver::Bench(int frames, bool whole) {
-  Renderer& renderer = GetDisplay().renderer;
-  std::vector<Measures> all(std::max(frames, 1));
-  for (Measures& frame : all) {
-    const auto start = std::chrono::steady_clock::now();
-    Frames(1);
-    frame.logicMs = MillisecondsSince(start);
-    if (whole) renderer.Invalidate();
-    renderer.Draw();
-    renderer.Finish();
-    frame.frameMs = MillisecondsSince(start);
-    frame.drawCalls = renderer.Stats().DrawCalls();
-    frame.triangles = renderer.Stats().Triangles();
-  }
-  return {Median(all, &Measures::frameMs), Median(all, &Measures::logicMs), Median(all, &Measures::drawCalls),
-          Median(all, &Measures::triangles)};
+  std::vector<Measures> all;
+  std::vector<Measures>* const outer = std::exchange(m_record, &all);
+  const bool outerWhole = std::exchange(m_recordWhole, whole);
+  Frames(std::max(frames, 1));
+  if (outer) outer->insert(outer->end(), all.begin(), all.end());
+  Record(outer, outerWhole);
+  return {Median(all, &Measures::frameMs),      Median(all, &Measures::logicMs),   Median(all, &Measures::logicCpuMs),
+          Median(all, &Measures::drawCalls),    Median(all, &Measures::triangles), Median(all, &Measures::passCalls),
+          Median(all, &Measures::passTriangles)};
 }
 
 std::int64_t ParseLocalTime(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "drive/View.h"
+#include "engine/render/Bitmap.h"
 
 namespace Quarvel {
 
@@ -12,12 +13,17 @@ class Driver {
   static constexpr int kFramesPerSecond = 60;
   static constexpr const char* kDefaultDate = "2026-01-05T12:00:00";
 
-  /// Medians over the frames of a `Bench`.
+  /// Of one drawn frame, or the medians over the frames of a `Bench`.
   struct Measures {
     double frameMs = 0;
     double logicMs = 0;
+    /// The processor time that the logic took on its thread: what it costs, whatever else the machine runs.
+    double logicCpuMs = 0;
     int drawCalls = 0;
     int triangles = 0;
+    /// The most of any one pass: shadows, scene or screens.
+    int passCalls = 0;
+    int passTriangles = 0;
   };
 
   /// Starts the game and runs its first frame, with the local wall clock at `localMs`.
@@ -45,8 +51,11 @@ class Driver {
 
   /// Saves the screen as a PNG file. Nothing is drawn, and no GL is set up, but by this and `Bench`.
   void Shot(const std::filesystem::path& file);
+  Bitmap Picture();
   /// With `whole`, every frame draws all of the scene and not only what has changed: the worst case.
   Measures Bench(int frames, bool whole = false);
+  /// While `into` is set, every frame runs as in `Bench`, and its measures are added there. Null ends it.
+  void Record(std::vector<Measures>* into, bool whole = false);
 
   /// Errors logged or caught since this game started.
   int Errors() const { return Log::ErrorCount() - m_earlierErrors; }
@@ -68,11 +77,14 @@ class Driver {
   /// One finger for each stroke.
   void Gesture(const std::vector<Stroke>& strokes, int frames);
   Display& GetDisplay();
+  Measures DrawnFrame(bool whole);
 
   int m_earlierErrors = Log::ErrorCount();
   int m_depth = 0;  ///< Of calls to this driver, so that only the outermost is noted.
   Game m_game;
   std::unique_ptr<Display> m_display;
+  std::vector<Measures>* m_record = nullptr;
+  bool m_recordWhole = false;
 };
 
 /// "2026-01-05T12:00:00" as milliseconds of the local wall clock. Throws for anything else.

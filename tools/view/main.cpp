@@ -3,6 +3,7 @@
 
 #include "engine/assets/Attributes.h"
 #include "engine/base/Log.h"
+#include "view/Sheet.h"
 #include "view/Studio.h"
 
 using namespace Quarvel;
@@ -21,22 +22,6 @@ std::vector<std::string> Expanded(const std::vector<std::string>& arguments) {
     if (inside.empty()) addresses.push_back(argument);
   }
   return addresses;
-}
-
-int ColumnsFor(std::size_t count) { return static_cast<int>(std::ceil(std::sqrt(count))); }
-
-Bitmap ContactSheet(const std::vector<Bitmap>& pictures) {
-  const int columns = ColumnsFor(pictures.size());
-  const int count = static_cast<int>(pictures.size());
-  const glm::ivec2 cell = pictures.front().size;
-  Bitmap sheet{cell * glm::ivec2{columns, (count + columns - 1) / columns}};
-  sheet.pixels.assign(sheet.size.x * sheet.size.y, glm::u8vec4{255});
-  for (int i = 0; i < count; ++i) {
-    for (int y = 0; y < cell.y; ++y) {
-      std::copy_n(&pictures[i].pixels[y * cell.x], cell.x, &sheet.At(i % columns * cell.x, i / columns * cell.y + y));
-    }
-  }
-  return sheet;
 }
 
 /// One faulty file is reported, and does not keep the others from being seen.
