@@ -39,6 +39,8 @@ class Driver {
 
   void SendHostMessage(std::string name, std::string text = {});
   void Resize(glm::ivec2 size);
+  /// Moves the local wall clock, as a player who sets the phone's date does; game time goes on as before.
+  void ShiftClock(std::int64_t milliseconds);
   /// Clones a template over everything else; on a canvas of its own when the scene has none.
   Node& Open(std::string_view address);
   void LoadScene(const std::string& address);
@@ -65,6 +67,8 @@ class Driver {
   Display& GetDisplay();
 
   int m_earlierErrors = Log::ErrorCount();
+  /// Added to the local wall clock; shared with the clock that the game reads.
+  std::shared_ptr<std::int64_t> m_clockShift = std::make_shared<std::int64_t>(0);
   Game m_game;
   std::unique_ptr<Display> m_display;
 };
