@@ -23,7 +23,8 @@ constexpr double kMiB = 1024.0 * 1024.0;
 constexpr double kMemorySlackMiB = 24;
 
 struct Sample {
-  /// The scenery's parts: the puzzle wears the theme of the player's level, and each theme holds its own count.
+  /// The skins in use and the scenery's parts. The puzzle wears the theme of the player's level, the skins stay
+  /// loaded, and each look holds its own count.
   std::string look;
   int level = 0;
   int nodes = 0;
@@ -40,7 +41,9 @@ double ResidentMiB() {
 }
 
 std::string LookOf(Node& scene) {
-  std::string look;
+  const DataMgr& data = *DataMgr::Instance;
+  std::string look =
+      fmt::format("skins {} {} {} {}: ", data.CarIndex(), data.PersonIndex(), data.ParticleIndex(), data.SceneIndex());
   scene.Visit([&](Node& node) {
     if (node.name == "Scenery") {
       for (const Node* part : node.Children()) look += part->name + " ";
@@ -132,7 +135,7 @@ bool Flat(const std::vector<Sample>& samples) {
   bool flat = true;
   for (const auto& [look, ends] : firstAndLast) {
     const auto& [first, last] = ends;
-    fmt::print("A theme, from level {} to {}: nodes {} to {}, GL objects {} to {}\n", first.level, last.level,
+    fmt::print("From level {} to {}, {}\n  nodes {} to {}, GL objects {} to {}\n", first.level, last.level, look,
                first.nodes, last.nodes, first.glObjects, last.glObjects);
     flat = flat && last.nodes <= first.nodes && last.glObjects <= first.glObjects;
   }
