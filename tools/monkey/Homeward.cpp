@@ -46,37 +46,39 @@ std::string DescribeView() {
 bool Homeward::TryACar() {
   if (!Camera::Main()) return false;
   // A car answers a swipe along its axis, the one way or the other; in the first lesson only the car shown does.
-  std::vector<Car*> cars = World::Instance().Scene().GetAllBelow<Car>();
+  // Swipes run frames, in which any car may go: hence handles.
+  std::vector<Handle<Car>> cars;
+  for (Car* car : World::Instance().Scene().GetAllBelow<Car>()) cars.emplace_back(car);
   m_random.Shuffle(cars);
   int tried = 0;
-  for (Car* car : cars) {
-    if (car->parkState != CarParkState::InPark || car->UnderWay() || car->BackingOff()) continue;
+  for (const Handle<Car>& car : cars) {
+    if (!car || !Camera::Main() || car->parkState != CarParkState::InPark || car->UnderWay() || car->BackingOff()) {
+      continue;
+    }
     const Vec3 roof = car->Position() + kUp * kRoofHeight;
     if (!Reachable(OnScreen(roof))) continue;
     if (++tried > kMostCarsToTry) break;
     const Vec3 along = car->canMove == MoveType::Horizontal ? kRight : kForward;
-    const Handle<Car> moved(car);
     for (const Vec3 way : {along, -along}) {
-      if (!moved) break;
+      if (!car || !Camera::Main()) break;
       Swipe(roof, way);
       for (int frame = 0; frame < kFramesToAnswer; ++frame, m_driver.Frames(1)) {
-        if (moved && (moved->UnderWay() || moved->BackingOff() || moved->parkState != CarParkState::InPark)) {
-          return true;
-        }
+        if (car && (car->UnderWay() || car->BackingOff() || car->parkState != CarParkState::InPark)) return true;
       }
     }
   }
-  for (Hrd::HrdCar* car : World::Instance().Scene().GetAllBelow<Hrd::HrdCar>()) {
-    if (!car->Parked() || car->Moving()) continue;
+  std::vector<Handle<Hrd::HrdCar>> pieces;
+  for (Hrd::HrdCar* car : World::Instance().Scene().GetAllBelow<Hrd::HrdCar>()) pieces.emplace_back(car);
+  for (const Handle<Hrd::HrdCar>& car : pieces) {
+    if (!car || !Camera::Main() || !car->Parked() || car->Moving()) continue;
     const Vec3 centre = car->GetNode().Position();
     if (!Reachable(OnScreen(centre))) continue;
     const Vec3 along = car->GetMoveType() == MoveType::Horizontal ? kRight : kForward;
-    const Handle<Hrd::HrdCar> moved(car);
     for (const Vec3 way : {along, -along}) {
-      if (!moved) break;
+      if (!car || !Camera::Main()) break;
       Swipe(centre, way);
       for (int frame = 0; frame < kFramesToAnswer; ++frame, m_driver.Frames(1)) {
-        if (moved && moved->Moving()) return true;
+        if (car && car->Moving()) return true;
       }
     }
   }
