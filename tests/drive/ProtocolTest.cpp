@@ -74,6 +74,11 @@ TEST_F(ProtocolTest, TimeIsVirtualAndHostMessagesKeepTheirText) {
   EXPECT_NEAR(start, 1772409540000, 20);
   Do("wait 90.5");
   EXPECT_NEAR(Time::LocalMs() - start, 90500, 1);
+  // A player who sets the phone's date back a day; the game's own time goes on.
+  const double gameTime = Time::Now();
+  Drive().ShiftClock(-86'400'000);
+  EXPECT_NEAR(Time::LocalMs() - start, 90500 - 86'400'000 + 17, 1);
+  EXPECT_GT(Time::Now(), gameTime);
 
   std::vector<std::string> heard;
   Runtime::Instance().host.message.Connect(owner, [&](auto& name, auto& text) { heard.push_back(name + "=" + text); });

@@ -76,6 +76,28 @@ TEST_F(SignInTest, ADayPaysOnceAndThePanelHoldsALevelInPlay) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(SignInTest, AWindowBroaderThanATabletStillHoldsTheWholePanel) {
+  // The desktop window can be made square or wide, and the canvas then keeps its height: nothing is cut off.
+  const struct {
+    glm::ivec2 size;
+    const char* date;
+  } kWindows[] = {{{1280, 720}, "2026-01-05T12:00:00"}, {{900, 900}, "2026-01-06T12:00:00"}};
+  for (const auto& [size, date] : kWindows) {
+    SCOPED_TRACE(size.x);
+    options.screenSize = size;
+    ASSERT_TRUE(OpensAtStart(date));
+    for (const View::Label& label : View::Texts()) {
+      if (label.screen != kPanel) continue;
+      EXPECT_TRUE(Rect(Vec2{0}, size).Contains(label.rect.min) && Rect(Vec2{0}, size).Contains(label.rect.max))
+          << label.text;
+    }
+    EXPECT_TRUE(HasText("新春签到"));
+    EXPECT_TRUE(CanPress("签到领取"));
+    Press("closeBtn");
+    WaitUntil([] { return !Shows(kPanel); });
+  }
+}
+
 TEST_F(SignInTest, ClosingItUnclaimedStartsTheLevel) {
   ASSERT_TRUE(OpensAtStart("2026-01-05T12:00:00"));
   Press("closeBtn");

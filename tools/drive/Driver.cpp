@@ -9,8 +9,8 @@
 namespace Quarvel {
 namespace {
 
-Game::Options OnVirtualClock(Game::Options options, std::int64_t startMs) {
-  options.localClock = [startMs](double seconds) { return startMs + std::llround(seconds * 1000); };
+Game::Options OnVirtualClock(Game::Options options, std::int64_t startMs, std::shared_ptr<const std::int64_t> shift) {
+  options.localClock = [startMs, shift](double seconds) { return startMs + *shift + std::llround(seconds * 1000); };
   return options;
 }
 
@@ -52,7 +52,8 @@ struct Driver::Display {
   Renderer renderer;
 };
 
-Driver::Driver(Game::Options options, std::int64_t localMs) : m_game(OnVirtualClock(std::move(options), localMs)) {
+Driver::Driver(Game::Options options, std::int64_t localMs)
+    : m_game(OnVirtualClock(std::move(options), localMs, m_clockShift)) {
   Frames(1);
 }
 
@@ -137,6 +138,11 @@ void Driver::SendHostMessage(std::string name, std::string text) {
 void Driver::Resize(glm::ivec2 size) {
   const Noted noted(*this, [&] { return fmt::format("resize {}x{}", size.x, size.y); });
   m_game.runtime.SetScreenSize(size);
+  Frames(1);
+}
+
+void Driver::ShiftClock(std::int64_t milliseconds) {
+  *m_clockShift += milliseconds;
   Frames(1);
 }
 

@@ -45,6 +45,8 @@ class Driver {
 
   void SendHostMessage(std::string name, std::string text = {});
   void Resize(glm::ivec2 size);
+  /// Moves the local wall clock, as a player who sets the phone's date does; game time goes on as before.
+  void ShiftClock(std::int64_t milliseconds);
   /// Clones a template over everything else; on a canvas of its own when the scene has none.
   Node& Open(std::string_view address);
   void LoadScene(const std::string& address);
@@ -81,6 +83,8 @@ class Driver {
 
   int m_earlierErrors = Log::ErrorCount();
   int m_depth = 0;  ///< Of calls to this driver, so that only the outermost is noted.
+  /// Added to the local wall clock; shared with the clock that the game reads.
+  std::shared_ptr<std::int64_t> m_clockShift = std::make_shared<std::int64_t>(0);
   Game m_game;
   std::unique_ptr<Display> m_display;
   std::vector<Measures>* m_record = nullptr;

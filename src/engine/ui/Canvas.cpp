@@ -40,7 +40,7 @@ void Collect(const Node& node, PlacedGraphic placed, std::vector<PlacedGraphic>&
 
 }  // namespace
 
-float Canvas::PixelsPerUnit() { return ScreenSize().x / kWidth; }
+float Canvas::PixelsPerUnit() { return std::min(ScreenSize().x / kWidth, ScreenSize().y / kLeastHeight); }
 
 std::vector<Canvas*> Canvas::All() {
   std::vector<Canvas*> all;

@@ -7,10 +7,12 @@ namespace Quarvel {
 
 class Graphic;
 
-/// Makes its node cover the screen: 720 units wide at every window size, and as high as the window's shape gives.
+/// Makes its node cover the screen: 720 units wide, and as high as the window's shape gives. A window broader than the
+/// tablet's 3:4 keeps the canvas 960 units high instead, and widens it, so that no screen reaches out of view.
 class Canvas : public Component {
  public:
   static constexpr float kWidth = 720;
+  static constexpr float kLeastHeight = 960;
 
   /// Canvases of a higher order are drawn over, and hit before, those of a lower one.
   int order = 0;
