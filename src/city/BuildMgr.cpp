@@ -106,6 +106,13 @@ void BuildMgr::RefreshBuildItemForUp() const {
   for (const Handle<BuildItem>& slot : m_slots) {
     if (slot->SingleCheckFrontId() && !first) first = slot;
   }
+  // With no plot newly open, the camera still goes on to one that waits to be built, which may lie out of view.
+  if (!first) {
+    const auto waiting = std::ranges::find_if(m_slots, [](const Handle<BuildItem>& slot) {
+      return slot->ShownState() >= 0 && slot->ShownState() < kBuildComplete;
+    });
+    if (waiting != m_slots.end()) first = *waiting;
+  }
   if (first) MyController::Instance->MoveTo(first->GetNode().Position());
 }
 

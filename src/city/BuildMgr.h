@@ -39,7 +39,8 @@ class BuildMgr {
   bool CheckHaveSets(int id) const { return haveSets.contains(id); }
 
   void RefreshBuildItemForState(int id, int state) const;
-  /// Opens every locked slot whose gates allow it, and moves the camera to the first of them.
+  /// Opens every locked slot whose gates allow it, and moves the camera to the first of them, or else to the first
+  /// slot that is open and not yet complete.
   void RefreshBuildItemForUp() const;
   /// Fits the signs to a new coin balance.
   void CoinInsteadSign() const;

@@ -75,6 +75,20 @@ TEST_F(BuildingTest, CompletingABuildingOpensTheNextAndShowsIt) {
   EXPECT_LT(glm::distance(Eye().Focus(), Slot(2).GetNode().Position()), 0.2f);
 }
 
+TEST_F(BuildingTest, WithNothingNewlyOpenTheCameraGoesOnToAPlotThatWaits) {
+  // Building 4 opened with 3, and lies out of view once 3 is done: the player is shown the way on to it.
+  StartAt(3);
+  ASSERT_EQ(Slot(4).ShownState(), 0);
+  Complete(3);
+  SitOutCelebration();
+  EXPECT_EQ(Slot(5).ShownState(), BuildItem::kLocked);
+  AwaitCamera();
+  EXPECT_LT(glm::distance(Eye().Focus(), Slot(4).GetNode().Position()), 0.2f);
+
+  OpenDialog(4);
+  EXPECT_EQ(TextAt("levelSlider"), "0/3");
+}
+
 TEST_F(BuildingTest, HammeringTheButtonPaysEachStepOnceAndCutsOneRibbon) {
   StartAt(1);
   OpenDialog(1);
