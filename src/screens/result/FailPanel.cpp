@@ -45,12 +45,10 @@ void FailPanel::OnFirstFrame() {
   SoundMgr::Instance->Vibrate(true);
   SoundMgr::Instance->PlayFail();
 
-  // The warning about the streak stands only where there is one to lose; else the plain encouragement does.
-  const int streak = DataMgr::Instance->GetWinningStreak();
-  const bool streakAtStake = SceneRoot::Is(SceneId::Main) && streak > 0;
-  winTipsObj->SetActive(streakAtStake);
-  m_hint->SetActive(!streakAtStake);
-  winNums->text = std::to_string(streak);
+  const bool mainLot = SceneRoot::Is(SceneId::Main);
+  winTipsObj->SetActive(mainLot);
+  m_hint->SetActive(!mainLot);
+  winNums->text = std::to_string(DataMgr::Instance->GetWinningStreak());
   DontDestroy::Instance->ToSeeTable();
 }
 
