@@ -1,5 +1,7 @@
 #include "core/UIMgr.h"
 
+#include <utility>
+
 #include "core/ResMgr.h"
 #include "core/SceneRoot.h"
 #include "engine/scene/Instantiate.h"
@@ -42,7 +44,8 @@ void UIMgr::Close(std::string_view key) {
 }
 
 void UIMgr::AsyncLoadUIRes(std::string_view key, UIType type, const Object& owner, Opened<Node> callback) {
-  ResMgr::AsyncLoad(key, owner, Owned(*uiCanvas, [=, this](const Ref<Template>& source) {
+  ResMgr::AsyncLoad(key, owner,
+                    Owned(*uiCanvas, [this, type, callback = std::move(callback)](const Ref<Template>& source) {
                       Node& screen = Place(source, type);
                       if (callback) callback(screen);
                     }));
@@ -51,7 +54,8 @@ void UIMgr::AsyncLoadUIRes(std::string_view key, UIType type, const Object& owne
 Node& UIMgr::LoadUIPopRes(std::string_view key, UIType type) { return PlacePop(ResMgr::Load(key), type); }
 
 void UIMgr::AsyncLoadUIPopRes(std::string_view key, UIType type, const Object& owner, Opened<Node> callback) {
-  ResMgr::AsyncLoad(key, owner, Owned(*uiCanvas, [=, this](const Ref<Template>& source) {
+  ResMgr::AsyncLoad(key, owner,
+                    Owned(*uiCanvas, [this, type, callback = std::move(callback)](const Ref<Template>& source) {
                       Node& pop = PlacePop(source, type);
                       if (callback) callback(pop);
                     }));

@@ -18,7 +18,7 @@ class PhysicsTest : public EngineTest {
 
   static std::vector<std::string> Contacts() {
     std::vector<std::string> notes = Noted();
-    std::erase_if(notes, [](const std::string& note) { return note.find("contact") == note.npos; });
+    std::erase_if(notes, [](const std::string& note) { return note.find("contact") == std::string::npos; });
     return notes;
   }
 };

@@ -79,7 +79,7 @@ json Describe(const Driver& driver) {
   json state;
   state["scene"] = World::Instance().Scene().name;
   state["time_scale"] = Time::Scale();
-  state["nodes"] = World::Instance().NodeCount();
+  state["nodes"] = World::NodeCount();
   state["errors"] = driver.Errors();
   state["screens"] = View::Screens();
   state["texts"] = Texts();

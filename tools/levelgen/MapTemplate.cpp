@@ -28,7 +28,7 @@ std::string ReadText(const std::filesystem::path& path) {
 
 std::size_t Find(const std::string& text, std::string_view part) {
   const std::size_t at = text.find(part);
-  if (at == text.npos) throw std::runtime_error(fmt::format("缺少 {}", part));
+  if (at == std::string::npos) throw std::runtime_error(fmt::format("缺少 {}", part));
   return at;
 }
 
@@ -83,7 +83,7 @@ void MapTemplate::ParseMap(const std::string& text, int cellCount) {
   m_allState = ParseCells(contentStr, cellCount);
 
   for (const std::string_view mark : {kCellsMark, kStepMark}) {
-    if (text.find(mark) != text.npos) throw std::runtime_error(fmt::format("不可含有 {}", mark));
+    if (text.find(mark) != std::string::npos) throw std::runtime_error(fmt::format("不可含有 {}", mark));
   }
   Find(text, m_emptyPeopleLayer);
   m_modelStr = text;

@@ -242,7 +242,7 @@ std::vector<Stop> TourCities(const TourSettings& settings) {
       SceneMgr::Instance->ToBuildScene();
       game.Play().Await("the city", [] { return Shows("BuildMainPanel") && MyController::Instance->TakesTouches(); });
       game.Drive().Wait(kSettleSeconds);
-      game.Take(stops, fmt::format("city {} {}", city, data.allPlaceName.at(city - 1)));
+      game.Take(stops, fmt::format("city {} {}", city, DataMgr::allPlaceName.at(city - 1)));
       game.Drive().Wheel(Vec2{settings.screen} / 2.0f, kWidestZoomNotches);
       game.Drive().Wait(kSettleSeconds);
       game.Take(stops, fmt::format("city {} widest", city));

@@ -63,7 +63,7 @@ Color Brightened(Color color, float brightness) {
 std::vector<std::string_view> Words(std::string_view text) {
   constexpr std::string_view kSeparators = " ,\t\r\n";
   std::vector<std::string_view> words;
-  for (std::size_t begin = text.find_first_not_of(kSeparators); begin != text.npos;) {
+  for (std::size_t begin = text.find_first_not_of(kSeparators); begin != std::string_view::npos;) {
     const std::size_t end = text.find_first_of(kSeparators, begin);
     words.push_back(text.substr(begin, end - begin));
     begin = text.find_first_not_of(kSeparators, end);
@@ -85,7 +85,7 @@ void Parse(std::string_view text, float& value) {
 
 void Parse(std::string_view text, std::string& value) {
   value = text;
-  for (std::size_t at = 0; (at = value.find("\\n", at)) != value.npos;) value.replace(at, 2, "\n");
+  for (std::size_t at = 0; (at = value.find("\\n", at)) != std::string::npos;) value.replace(at, 2, "\n");
 }
 
 void Parse(std::string_view text, Vec2& value) { ParseVector(text, value); }
@@ -95,7 +95,7 @@ void Parse(std::string_view text, Vec3& value) { ParseVector(text, value, 2); }
 void Parse(std::string_view text, Vec4& value) { ParseVector(text, value); }
 
 void Parse(std::string_view text, Color& value) {
-  if (const std::size_t at = text.find_last_of("*/"); at != text.npos) {
+  if (const std::size_t at = text.find_last_of("*/"); at != std::string_view::npos) {
     float amount = 1;
     Parse(text.substr(0, at), value);
     Parse(text.substr(at + 1), amount);

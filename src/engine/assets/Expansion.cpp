@@ -106,11 +106,11 @@ std::vector<std::string> RepeatItems(const Element& source, const Scope& scope) 
     return items;
   }
   const std::string list = Evaluate(source, "in", scope);
-  if (list.find(';') == list.npos) {
+  if (list.find(';') == std::string::npos) {
     for (const std::string_view word : Words(list)) items.emplace_back(word);
     return items;
   }
-  for (std::size_t begin = 0; (begin = list.find_first_not_of("; ", begin)) != list.npos;) {
+  for (std::size_t begin = 0; (begin = list.find_first_not_of("; ", begin)) != std::string::npos;) {
     const std::size_t end = list.find(';', begin);
     const std::string item = list.substr(begin, end - begin);
     items.push_back(item.substr(0, item.find_last_not_of(' ') + 1));
@@ -205,7 +205,7 @@ Element Expand(const Element& source, Scope scope) {
   // The children come first, so that the element's own attributes can use their <let>s.
   ExpandChildren(source, scope, result.children);
   for (const auto& [name, text] : source.attributes) {
-    result.attributes.push_back({name, text.find('$') == text.npos ? text : Evaluate(source, name, scope)});
+    result.attributes.push_back({name, text.find('$') == std::string::npos ? text : Evaluate(source, name, scope)});
   }
   return source.tag == "use" ? ExpandUse(std::move(result), scope) : std::move(result);
 }

@@ -226,9 +226,9 @@ class Evaluator {
 
 std::string Interpolate(std::string_view text, const VariableLookup& lookup) {
   std::string result;
-  for (std::size_t begin = 0; (begin = text.find("${")) != text.npos;) {
+  for (std::size_t begin = 0; (begin = text.find("${")) != std::string_view::npos;) {
     const std::size_t end = text.find('}', begin);
-    if (end == text.npos) throw std::invalid_argument("\"${\" is never closed");
+    if (end == std::string_view::npos) throw std::invalid_argument("\"${\" is never closed");
     result += text.substr(0, begin);
     result += ToText(Evaluator(text.substr(begin + 2, end - begin - 2), lookup).Whole());
     text.remove_prefix(end + 1);

@@ -42,7 +42,7 @@ void ParticleFrame::AddCards(const Particles& emitter, const SceneView& view) {
     for (const Vec3 corner : card.corners) bounds.Add(corner);
     if (view.projector.Cover(bounds).Empty()) continue;
     for (const int i : {0, 1, 2, 0, 2, 3})
-      cards.vertices.push_back({card.corners[i], card.kUvs[i], Bytes(card.color.Rgba())});
+      cards.vertices.push_back({card.corners[i], Particles::Card::kUvs[i], Bytes(card.color.Rgba())});
   }
 
   const std::size_t count = cards.vertices.size() - first;

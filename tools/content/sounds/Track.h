@@ -1,6 +1,7 @@
 // A stretch of mono sound: what a voice produces, what voices are mixed into, and what ends up in a file.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <numbers>
 #include <vector>
@@ -10,7 +11,7 @@ namespace Quarvel::Sounds {
 inline constexpr int kSampleRate = 44100;
 inline constexpr double kTurn = 2 * std::numbers::pi;
 
-inline std::size_t ToSamples(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate + 0.5); }
+inline std::size_t ToSamples(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 inline double ToSeconds(std::size_t samples) { return static_cast<double>(samples) / kSampleRate; }
 
 struct Track {
