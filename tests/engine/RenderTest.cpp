@@ -176,6 +176,33 @@ TEST_F(RenderTest, ACrowdedLotKeepsToItsBudgetAndWhatRestsIsNotDrawnAgain) {
   EXPECT_LT(stats.scene.triangles, 10);
 }
 
+// Frames without a camera make the renderer ready for the next scene. That must not show: neither on the screens
+// drawn meanwhile, nor as what the scene before left in the kept targets and shadow map. The second scene has the
+// first one's casters' bounds, and so needs the same shadow map, but only two specks mark the right slab's corners.
+TEST_F(RenderTest, FramesWithoutACameraLeaveNoTraceOnWhatIsDrawnNext) {
+  const auto drawnAfresh = [] {
+    Renderer fresh;
+    fresh.Draw();
+    return fresh.ReadBack();
+  };
+  constexpr std::string_view kLeft = R"(<node at="-5 4 0"><Mesh><box size="6 0.2 6"/></Mesh></node>)";
+  constexpr std::string_view kRight = R"(<node at="5 4 0"><Mesh><box size="6 0.2 6"/></Mesh></node>)";
+  constexpr std::string_view kSpecks = R"(<node at="7.95 4.05 2.95"><Mesh><box size="0.1"/></Mesh></node>
+      <node at="2.05 3.95 -2.95"><Mesh><box size="0.1"/></Mesh></node>)";
+
+  Node& screen = Make(R"(<node><Canvas/><node anchor="top" size="200 200"><Shape color="#FF0000"/></node></node>)");
+  for (int frame = 0; frame < 20; ++frame) Draw();
+  EXPECT_EQ(Differences(Draw(), drawnAfresh()), 0);
+  screen.Destroy();
+
+  for (const std::string_view right : {kRight, kSpecks}) {
+    Node& scene = OnGround(fmt::format("{}{}", kLeft, right));
+    EXPECT_EQ(Differences(Draw(), drawnAfresh()), 0) << right;
+    scene.Destroy();
+    Draw();
+  }
+}
+
 TEST_F(RenderTest, ScenesLeaveNoGlObjectsBehind) {
   const auto showAndLeave = [&] {
     Node& scene = Instantiate(Assets::Load<Template>("showcase/Showcase"), World::Instance().Scene());

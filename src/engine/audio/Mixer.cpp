@@ -69,36 +69,53 @@ class Mixer::Device {
 };
 
 Mixer::Mixer() = default;
-Mixer::~Mixer() = default;
+Mixer::~Mixer() { GetDevice(); }
 
 Mixer& Mixer::Instance() { return PerRun<Mixer>(); }
 
+// SDL's audio stands apart from its video and events, and may be opened on a thread of its own. Nothing else touches
+// SDL_mixer until the thread has ended.
 void Mixer::OpenDevice() {
-  try {
-    if (!m_device) m_device = std::make_unique<Device>();
-  } catch (const std::runtime_error& error) {
-    Log::Warning("No audio device, so the game plays silently ({}).", error.what());
+  if (m_device || m_opening.valid()) return;
+  m_opening = std::async(std::launch::async, [this] {
+    try {
+      m_device = std::make_unique<Device>();
+    } catch (const std::runtime_error& error) {
+      m_openError = error.what();
+    }
+  });
+}
+
+Mixer::Device* Mixer::GetDevice() {
+  if (m_opening.valid()) {
+    m_opening.get();
+    if (!m_device) Log::Warning("No audio device, so the game plays silently ({}).", m_openError);
   }
+  return m_device.get();
 }
 
 void Mixer::SetPaused(bool paused) {
-  if (m_device) (paused ? Mix_Pause : Mix_Resume)(kAllChannels);
+  if (GetDevice()) (paused ? Mix_Pause : Mix_Resume)(kAllChannels);
 }
 
 int Mixer::Play(const AudioClip& clip, float volume, bool loop) {
   const int voice = ++m_lastVoice;
-  if (m_device) m_device->Play(voice, clip, volume, loop);
+  if (Device* device = GetDevice()) device->Play(voice, clip, volume, loop);
   played(clip, volume);
   return voice;
 }
 
+// A device that is still being opened has played nothing yet, since `Play` waits for it; so these need not wait.
+
 void Mixer::SetVolume(int voice, float volume) {
+  if (m_opening.valid()) return;
   if (const auto channel = m_device ? m_device->ChannelOf(voice) : std::nullopt) {
     Mix_Volume(*channel, ToMixVolume(volume));
   }
 }
 
 void Mixer::Stop(int voice) {
+  if (m_opening.valid()) return;
   if (const auto channel = m_device ? m_device->ChannelOf(voice) : std::nullopt) Mix_HaltChannel(*channel);
 }
 

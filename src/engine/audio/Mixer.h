@@ -1,6 +1,8 @@
 // Where every sound of a run goes. It is silent until the player's program opens the audio device.
 #pragma once
 
+#include <future>
+
 #include "engine/assets/Asset.h"
 #include "engine/base/Signal.h"
 
@@ -15,7 +17,8 @@ class Mixer {
 
   static Mixer& Instance();
 
-  /// Without a usable device this logs a warning, and the game stays silent.
+  /// Begins to open it in the background, since that can take a tenth of a second; the first call that needs it waits
+  /// for it. Without a usable device that call logs a warning, and the game stays silent.
   void OpenDevice();
   /// Holds every sound where it is, as while the window is minimised.
   void SetPaused(bool paused);
@@ -31,7 +34,13 @@ class Mixer {
  private:
   class Device;
 
+  /// Null when there is none.
+  Device* GetDevice();
+
+  /// While it is being opened; the thread alone touches the device and the error.
+  std::future<void> m_opening;
   std::unique_ptr<Device> m_device;
+  std::string m_openError;
   int m_lastVoice = kNoVoice;
 };
 

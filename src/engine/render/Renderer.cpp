@@ -18,7 +18,7 @@ struct Renderer::Passes {
     const glm::ivec2 size = Runtime::Instance().ScreenSize();
     const Camera* camera = Camera::Main();
     const Gl::Target* picture = camera ? &scene.Draw(*camera, stats) : nullptr;
-    if (!camera) scene.Rest();
+    if (!camera) scene.Rest(framebuffer);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(origin.x, origin.y, size.x, size.y);

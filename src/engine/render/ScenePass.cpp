@@ -1,6 +1,8 @@
 #include "engine/render/ScenePass.h"
 
+#include "engine/Runtime.h"
 #include "engine/base/Time.h"
+#include "engine/render/Sun.h"
 
 namespace Quarvel {
 namespace {
@@ -12,6 +14,24 @@ constexpr std::size_t kMostRects = 4;
 constexpr float kShadowReach = 4;
 /// How far the edge filter looks, in pixels.
 constexpr float kFilterReach = 6;
+/// The frames at rest before the warm-up begins: those of a game's start-up go by untouched.
+constexpr int kFramesBeforeWarmUp = 8;
+
+/// A speck in the corner pixel of any picture, drawn without a transform, in both windings so that one is seen.
+Prop CornerSpeck() {
+  const Vec3 corners[] = {{-1, -1, 0}, {-0.99f, -1, 0}, {-1, -0.99f, 0}};
+  Geometry::Piece piece;
+  for (const Vec3& corner : corners) {
+    piece.vertices.push_back({corner, {0, 1, 0}, glm::u8vec4{255}, glm::u8vec4{0}});
+    piece.bounds.Add(corner);
+  }
+  piece.indices = {0, 1, 2, 0, 2, 1};
+  Prop prop;
+  prop.geometry = std::make_shared<const Geometry>(std::vector{piece});
+  prop.bounds = piece.bounds;
+  prop.castsShadow = true;
+  return prop;
+}
 
 }  // namespace
 
@@ -19,7 +39,8 @@ ScenePass::Targets::Targets(const SceneView& view)
     : raw(view.projector.size),
       smooth(view.projector.size),
       withCards(view.projector.size),
-      staleDepths(view.projector.size, kMostRects) {
+      staleDepths(view.projector.size, kMostRects),
+      fxaa(view.fxaa) {
   view.fxaa ? raw.AddTexture(GL_RGBA8, GL_LINEAR) : raw.AddBuffer(GL_RGBA8, kSamples);
   raw.AddBuffer(GL_DEPTH_COMPONENT24, view.fxaa ? 0 : kSamples);
   smooth.AddBuffer(GL_RGBA8);
@@ -28,6 +49,7 @@ ScenePass::Targets::Targets(const SceneView& view)
 }
 
 const Gl::Target& ScenePass::Draw(const Camera& camera, RenderStats& stats) {
+  m_framesAtRest = 0;
   Follow(SceneView(camera));
   m_particles.Collect(m_view);
   m_stage.Update(m_particles.solids);
@@ -47,16 +69,72 @@ const Gl::Target& ScenePass::Draw(const Camera& camera, RenderStats& stats) {
   return m_targets->withCards;
 }
 
-void ScenePass::Rest() {
+void ScenePass::Rest(GLuint framebuffer) {
   m_stage = {};
-  m_shadows.Release();
+  m_shadows.Forget();
   m_particles.cards = {};
   m_batcher.DropUnused();
   m_valid = false;
+  if (++m_framesAtRest > kFramesBeforeWarmUp) WarmUp(framebuffer);
+}
+
+// The software renderer builds the code for each program, way of blending and kind of copy the first time that it is
+// asked for it, and pages in a new target's memory the first time it is touched. One pixel of each does both.
+void ScenePass::WarmUp(GLuint framebuffer) {
+  SceneView view;
+  view.projector.size = Runtime::Instance().ScreenSize();
+  if (m_targets && !m_targets->Suit(view)) return;
+  glDisable(GL_SCISSOR_TEST);
+  const Rect pixel{Vec2{0}, Vec2{1}};
+  switch (m_warmUpSteps++) {
+    case 0:
+      m_targets.emplace(view);
+      break;
+    case 1:
+      m_targets->smooth.Bind();
+      m_targets->raw.Copy(pixel);
+      break;
+    case 2:
+      m_targets->withCards.Bind();
+      m_targets->raw.Copy(pixel, GL_DEPTH_BUFFER_BIT);
+      m_targets->smooth.Copy(pixel);
+      break;
+    case 3:
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+      m_targets->smooth.Copy(pixel);
+      m_targets->withCards.Copy(pixel);
+      break;
+    case 4:
+    case 5: {
+      const Prop speck = CornerSpeck();
+      if (m_warmUpSteps == 5) {
+        m_shadows.Prepare(Sun().ShadowMapSize(), speck, m_batcher);
+        break;
+      }
+      m_targets->raw.Bind();
+      Gl::Scissor(pixel);
+      glEnable(GL_DEPTH_TEST);
+      glBindTexture(GL_TEXTURE_2D, m_shadows.GetTexture());
+      const Projector corner{Mat4{1}, view.projector.size};
+      PassStats unseen;
+      for (const Gl::Program* program : {&m_softShadowProgram, &m_hardShadowProgram, &m_noShadowProgram}) {
+        program->Use();
+        program->Set("toClip", Mat4{1});
+        for (const bool blend : {false, true}) {
+          blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+          m_batcher.Add(speck, &Geometry::visible, corner, {&pixel, 1});
+          m_batcher.Draw(unseen);
+        }
+      }
+      break;
+    }
+    default:
+      m_warmUpSteps = 6;
+  }
 }
 
 void ScenePass::Follow(const SceneView& view) {
-  if (view.projector.size != m_view.projector.size || view.fxaa != m_view.fxaa) m_targets.emplace(view);
+  if (!m_targets || !m_targets->Suit(view)) m_targets.emplace(view);
   const bool hurried = m_software && view != m_view && Time::Frame() == m_lastFrame + 1;
   if (view != m_view || hurried != m_hurried) m_valid = false;
   m_view = view;

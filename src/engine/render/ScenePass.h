@@ -18,13 +18,17 @@ class ScenePass {
 
   /// Returns the finished picture.
   const Gl::Target& Draw(const Camera& camera, RenderStats& stats);
-  /// For a frame with no camera: lets go of the last scene.
-  void Rest();
+  /// For a frame with no camera: lets go of the last scene. After a few such frames in a row it also makes ready, a
+  /// step a frame, what the first frame of the next scene needs, so that the scene does not open with a long frame.
+  /// A step may draw a pixel into `framebuffer`, which the caller then clears.
+  void Rest(GLuint framebuffer);
   void Invalidate() { m_valid = false; }
 
  private:
   struct Targets {
     explicit Targets(const SceneView& view);
+
+    bool Suit(const SceneView& view) const { return raw.Size() == view.projector.size && fxaa == view.fxaa; }
 
     /// The meshes as they are drawn, then with their edges smoothed, then with the flat particles.
     Gl::Target raw;
@@ -32,9 +36,11 @@ class ScenePass {
     Gl::Target withCards;
     /// Where the depths of `withCards` lag behind those of `raw`. They catch up when there are cards to draw.
     DirtyRegion staleDepths;
+    bool fxaa;
   };
 
   void Follow(const SceneView& view);
+  void WarmUp(GLuint framebuffer);
   DirtyRegion FindChanges() const;
   void Redraw(const DirtyRegion& region, PassStats& stats);
   void UseMeshProgram() const;
@@ -62,6 +68,8 @@ class ScenePass {
   /// The camera is on the move and there is no GPU: shadows get a cheaper edge, which the motion hides.
   bool m_hurried = false;
   std::int64_t m_lastFrame = -2;
+  int m_framesAtRest = 0;
+  int m_warmUpSteps = 0;
 };
 
 }  // namespace Quarvel

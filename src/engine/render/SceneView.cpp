@@ -9,9 +9,6 @@
 namespace Quarvel {
 namespace {
 
-/// By `Sun::ShadowResolution`.
-constexpr int kShadowMapSizes[] = {768, 1024, 1536};
-
 /// Nothing comes nearer to a camera than this share of its height. Moving the near plane out that far keeps road
 /// markings apart from the road when they are seen from high up.
 constexpr float kClearShareOfHeight = 0.1f;
@@ -57,7 +54,7 @@ SceneView::SceneView(const Camera& camera)
   sunColor = sun.color.Rgba();
   skyColor = sun.sky.Rgba();
   groundColor = sun.ground.Rgba();
-  if (sun.shadows) shadowMapSize = kShadowMapSizes[static_cast<int>(sun.shadowResolution)];
+  shadowMapSize = sun.ShadowMapSize();
 }
 
 Bounds SceneView::WithShadow(Bounds box, float floor) const {

@@ -88,6 +88,29 @@ void ShadowMap::Allocate(int size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
+// Touching the new map pages its memory in, and has the software renderer build the code for the whole copy and for
+// the casters.
+void ShadowMap::Prepare(int size, const Prop& caster, MeshBatcher& batcher) {
+  if (m_projector.size.x != size) Allocate(size);
+  if (!m_all) return;
+  m_resting->Bind();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  m_all->Bind();
+  m_resting->Copy(Rect{Vec2{0}, m_projector.size}, GL_DEPTH_BUFFER_BIT);
+  const Rect corner{Vec2{0}, Vec2{1}};
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  batcher.Add(caster, &Geometry::casting, {Mat4{1}, m_projector.size}, {&corner, 1});
+  m_casterProgram.Use();
+  m_casterProgram.Set("toClip", Mat4{1});
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kDepthBias.x, kDepthBias.y);
+  PassStats unseen;
+  batcher.Draw(unseen);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  m_area = {};
+}
+
 bool ShadowMap::Fit(const SceneView& view, const Stage& stage) {
   Bounds needed = stage.Casters().Empty() ? Bounds{} : NeededArea(view, stage);
   const bool usable = !m_area.Empty() && m_shadowFall == view.shadowFall;

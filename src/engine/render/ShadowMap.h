@@ -15,6 +15,10 @@ class ShadowMap {
   /// Brings the map up to date, and says whether it now covers another area.
   bool Update(const SceneView& view, const Stage& stage, MeshBatcher& batcher, PassStats& stats);
   void Release() { Allocate(0); }
+  /// Makes a map of this size ready ahead of the scene that needs it, drawing `caster` into it without a transform.
+  void Prepare(int size, const Prop& caster, MeshBatcher& batcher);
+  /// Forgets what the map holds, so that the next scene is drawn into it anew.
+  void Forget() { m_area = {}; }
 
   /// Compares depths when sampled.
   GLuint GetTexture() const { return m_all->GetTexture(); }

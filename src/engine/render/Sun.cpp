@@ -4,6 +4,14 @@
 #include "engine/scene/Fields.h"
 
 namespace Quarvel {
+namespace {
+
+/// By `ShadowResolution`.
+constexpr int kShadowMapSizes[] = {768, 1024, 1536};
+
+}  // namespace
+
+int Sun::ShadowMapSize() const { return shadows ? kShadowMapSizes[static_cast<int>(shadowResolution)] : 0; }
 
 Sun* Sun::First() { return Roster<Sun>::First(); }
 

@@ -20,6 +20,9 @@ class Sun : public Component {
   bool shadows = true;
   ShadowResolution shadowResolution = ShadowResolution::High;
 
+  /// Texels along a side of its shadow map; 0 without shadows.
+  int ShadowMapSize() const;
+
   /// The running sun that was enabled first, or null.
   static Sun* First();
 
