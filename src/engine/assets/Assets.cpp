@@ -48,7 +48,7 @@ std::shared_ptr<Asset> ReadSprite(const fs::path& file, std::string_view address
 }
 
 template <class T>
-std::shared_ptr<Asset> WithRoot(Element root) {
+std::shared_ptr<Asset> WithRoot(Element&& root) {
   auto asset = std::make_shared<T>();
   asset->root = std::move(root);
   return asset;
@@ -81,7 +81,7 @@ std::shared_ptr<Asset> Read(std::string_view address) {
 fs::path FindAssetFile(std::string_view address, std::initializer_list<std::string_view> extensions) {
   std::error_code ignored;
   for (const fs::path& folder : PerRun<Library>().folders) {
-    const fs::path bare = folder / address;
+    fs::path bare = folder / address;
     if (bare.has_extension() && fs::is_regular_file(bare, ignored)) return bare;
     for (const std::string_view extension : extensions) {
       if (fs::path file = fs::path(bare) += extension; fs::is_regular_file(file, ignored)) return file;
@@ -118,7 +118,7 @@ void Assets::CompleteLoads() {
 }
 
 std::optional<std::string> Assets::LoadText(std::string_view path) {
-  std::ifstream file(FindAssetFile(path, {".json", ".xml", ".txt"}), std::ios::binary);
+  const std::ifstream file(FindAssetFile(path, {".json", ".xml", ".txt"}), std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream text;
   text << file.rdbuf();

@@ -25,9 +25,9 @@ class Mixer::Device {
   Device() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
-      const std::runtime_error error(Mix_GetError());
+      const std::string error = Mix_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      throw error;
+      throw std::runtime_error(error);
     }
     Mix_AllocateChannels(kChannels);
   }

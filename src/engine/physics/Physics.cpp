@@ -85,7 +85,7 @@ struct Physics::State {
       const Entry* b = Find(pair.second);
       if (a && b && !a->moved && !b->moved) pairs.push_back(pair);
     }
-    for (Entry& a : entries) {
+    for (const Entry& a : entries) {
       if (a.moved) AddOverlapsOf(a, pairs);
     }
     for (Entry& entry : entries) {

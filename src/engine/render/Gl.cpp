@@ -75,7 +75,8 @@ Texture MakeTexture(GLenum format, glm::ivec2 size, GLenum filter, int levels) {
 
 void Attribute(GLuint location, int parts, GLenum type, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, parts, type, type == GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(location, parts, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                        BufferOffset(offset));
 }
 
 void Target::AddTexture(GLenum format, GLenum filter) {

@@ -71,6 +71,11 @@ void Upload(GLenum target, const Buffer& buffer, const List& list, GLenum usage 
 /// Feeds a vertex attribute from the bound buffer. Bytes are read as shares of 255.
 void Attribute(GLuint location, int parts, GLenum type, std::size_t stride, std::size_t offset);
 
+/// A place in the bound buffer, `bytes` from its start, as GL's calls take it.
+inline const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for a pointer here.
+}
+
 /// Something to draw into.
 class Target {
  public:

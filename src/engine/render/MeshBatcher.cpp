@@ -74,8 +74,8 @@ void MeshBatcher::Draw(PassStats& stats) {
     }
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)),
-                            batch.instances.size());
+                            Gl::BufferOffset(batch.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(batch.instances.size()));
     offset += batch.instances.size() * sizeof(Instance);
     stats.Count(batch.indexCount / 3 * batch.instances.size());
   }

@@ -68,9 +68,9 @@ class ParticleGraphic : public Graphic {
     painter.Use(m_particles.sprite);
     for (const Particles::Particle& particle : m_particles.Live()) {
       const Particles::Card card = m_particles.CardOf(particle, kNoRotation);
-      std::array<std::uint32_t, 4> corners;
+      std::array<std::uint32_t, 4> corners{};
       for (int i = 0; i < 4; ++i)
-        corners[i] = painter.Vertex(toLocal * Vec4{card.corners[i], 1}, card.color, card.kUvs[i]);
+        corners[i] = painter.Vertex(toLocal * Vec4{card.corners[i], 1}, card.color, Particles::Card::kUvs[i]);
       painter.Quad(corners[0], corners[1], corners[2], corners[3]);
     }
   }

@@ -29,7 +29,7 @@ class Particles : public Component {
   struct Card {
     static constexpr Vec2 kUvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
-    std::array<Vec3, 4> corners;
+    std::array<Vec3, 4> corners{};
     Color color;
   };
 

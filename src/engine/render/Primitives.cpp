@@ -53,7 +53,7 @@ Loft TurnedThroughArc(Attributes& attributes) {
 Contour RoundedRectangle(Vec2 size, float radius, int steps) {
   radius = std::min({radius, size.x / 2, size.y / 2});
   Contour outline;
-  for (float from = 0; from < kFullTurn; from += 90) {
+  for (const float from : {0.0f, 90.0f, 180.0f, 270.0f}) {
     AddArc(outline, glm::sign(Bearing(from + 45)) * (size / 2.0f - radius), radius, from, from + 90, steps);
   }
   return outline;

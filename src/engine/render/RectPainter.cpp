@@ -13,7 +13,7 @@ void RectPainter::Paint(std::span<const Rect> rects, glm::ivec2 targetSize, Pass
   Gl::Attribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
   glDisable(GL_CULL_FACE);
   glDepthFunc(GL_ALWAYS);
-  glDrawArrays(GL_TRIANGLES, 0, corners.size());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
   glDepthFunc(GL_LESS);
   stats.Count(corners.size() / 3);
 }

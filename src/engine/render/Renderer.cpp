@@ -68,7 +68,7 @@ Bitmap Renderer::ReadBack() {
   const std::optional<Gl::Target>& target = m_passes->offscreen;
   if (!target) throw std::logic_error("nothing has been drawn to read back");
   const glm::ivec2 size = target->Size();
-  Bitmap bitmap{size, std::vector<glm::u8vec4>(size.x * size.y)};
+  Bitmap bitmap{size, std::vector<glm::u8vec4>(static_cast<std::size_t>(size.x) * size.y)};
   target->Bind();
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   for (int y = 0; y < size.y / 2; ++y) {

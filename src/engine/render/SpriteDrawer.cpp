@@ -16,7 +16,7 @@ Gl::Texture LoadTexture(const std::filesystem::path& file) {
   Bitmap bitmap{{1, 1}, {glm::u8vec4{0}}};
   Guarded([&] { bitmap = Bitmap::Load(file); });
   for (glm::u8vec4& pixel : bitmap.pixels) pixel = {(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
-  const int levels = std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y)));
+  const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y))));
   Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, bitmap.size, GL_LINEAR, levels);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.pixels.data());
@@ -26,7 +26,7 @@ Gl::Texture LoadTexture(const std::filesystem::path& file) {
 
 void DrawIndexed(std::uint32_t first, std::uint32_t end, PassStats& stats) {
   if (first == end) return;
-  glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(first)));
+  glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, Gl::BufferOffset(first * sizeof(first)));
   stats.Count((end - first) / 3);
 }
 
@@ -105,7 +105,7 @@ void SpriteDrawer::Draw(const CardList& list, const Mat4& toClip, PassStats& sta
   glDepthMask(GL_FALSE);
   for (const CardList::Batch& batch : list.batches) {
     UseSprite(batch.sprite, false, batch.additive);
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
     stats.Count(batch.vertexCount / 3);
   }
   glDepthMask(GL_TRUE);
@@ -124,7 +124,7 @@ void SpriteDrawer::UploadGlyphs(GlyphAtlas& atlas) {
   if (end <= first || atlas.pixels.empty()) return;
   glBindTexture(GL_TEXTURE_2D, m_glyphs);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
-                  &atlas.pixels[first * GlyphAtlas::kSize]);
+                  &atlas.pixels[static_cast<std::size_t>(first) * GlyphAtlas::kSize]);
   atlas.firstChangedRow = atlas.endChangedRow = 0;
   m_hasGlyphs = true;
 }

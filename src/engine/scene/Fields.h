@@ -70,11 +70,10 @@ class Fields : public Attributes {
  private:
   template <class T>
   T* Resolve(std::string_view path) const {
-    Node& node = FindNode(path);
     if constexpr (std::is_same_v<T, Node>) {
-      return &node;
+      return &FindNode(path);
     } else {
-      T* component = node.Get<T>();
+      T* component = FindNode(path).Get<T>();
       if (!component) FailForComponent(path, typeid(T));
       return component;
     }

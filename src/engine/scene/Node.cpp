@@ -48,7 +48,7 @@ Node* Node::Find(std::string_view path) {
   const std::size_t slash = path.find('/');
   const std::string_view step = path.substr(0, slash);
   Node* const next = step == "." ? this : step == ".." ? m_parent : NearestNamed(*this, step);
-  return next && slash != path.npos ? next->Find(path.substr(slash + 1)) : next;
+  return next && slash != std::string_view::npos ? next->Find(path.substr(slash + 1)) : next;
 }
 
 Node& Node::At(std::string_view path) {

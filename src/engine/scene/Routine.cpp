@@ -52,7 +52,7 @@ bool Wait::Over() const {
   return Time::Now(clock) >= until && Time::Frame() >= earliestFrame && (!condition || condition());
 }
 
-void Wait::await_suspend(std::coroutine_handle<> waiting) {
+void Wait::await_suspend(std::coroutine_handle<> waiting) const {
   RunningRoutine& routine = *PerRun<Scheduler>().current;
   routine.waiting = waiting;
   routine.wait = *this;

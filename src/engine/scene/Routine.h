@@ -32,7 +32,7 @@ struct Wait {
   bool Over() const;
 
   bool await_ready() const { return condition && Over(); }
-  void await_suspend(std::coroutine_handle<> waiting);
+  void await_suspend(std::coroutine_handle<> waiting) const;
   void await_resume() const {}
 };
 

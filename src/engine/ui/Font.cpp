@@ -19,8 +19,16 @@ constexpr char kFamily[] = "Noto Sans CJK SC";
 constexpr int kGlyphMargin = 1;
 constexpr int kSolidCorner = 3;
 
+template <auto Release>
+struct Releaser {
+  template <class T>
+  void operator()(T* object) const {
+    Release(object);
+  }
+};
+
 template <class T, auto Release>
-using Owner = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
+using Owner = std::unique_ptr<T, Releaser<Release>>;
 
 [[noreturn]] void ThrowNoFont() {
   throw std::runtime_error(fmt::format("The font \"{}\" was not found. Install the package fonts-noto-cjk.", kFamily));
@@ -124,7 +132,8 @@ void GlyphCache::Clear() {
   m_glyphs.clear();
   m_overflowed = false;
   m_atlas.pixels.assign(std::size_t{GlyphAtlas::kSize} * GlyphAtlas::kSize, 0);
-  for (int row = 0; row < kSolidCorner; ++row) std::fill_n(&m_atlas.pixels[row * GlyphAtlas::kSize], kSolidCorner, 255);
+  for (int row = 0; row < kSolidCorner; ++row)
+    std::fill_n(&m_atlas.pixels[static_cast<std::size_t>(row) * GlyphAtlas::kSize], kSolidCorner, 255);
   m_pen = {kSolidCorner + 1, 0};
   m_shelfHeight = kSolidCorner + 1;
   MarkChanged(0, GlyphAtlas::kSize);
@@ -142,7 +151,7 @@ GlyphCache::Glyph GlyphCache::Draw(char32_t character, int pixelSize, float outl
   if (bitmap.width == 0 || m_overflowed) return {};
 
   for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-    std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
+    std::copy_n(bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch, bitmap.width,
                 &m_atlas.pixels[(m_pen.y + kGlyphMargin + row) * GlyphAtlas::kSize + m_pen.x + kGlyphMargin]);
   }
   MarkChanged(m_pen.y, m_pen.y + size.y);

@@ -28,8 +28,8 @@ class Painter {
  private:
   DrawList& m_list;
   Ref<Sprite> m_sprite;
-  glm::mat2 m_linear;
-  Vec2 m_origin;
+  glm::mat2 m_linear{};
+  Vec2 m_origin{};
   Rect m_clip;
   float m_pixelsPerUnit;
   float m_alpha;
