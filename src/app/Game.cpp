@@ -8,7 +8,7 @@
 
 namespace Quarvel {
 
-Game::Game(const Options& options) : runtime(options) {
+Game::Game(const Options& options) : runtime(static_cast<const Runtime::Options&>(options)) {
   RequireFont();
   RegisterGameComponents(runtime.components);
   DontDestroy::sDebug() = options.debug;

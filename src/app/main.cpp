@@ -36,13 +36,12 @@ void Play(Game::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Game::Options options;
-  CLI::App app("Quarvel: swipe the cars out of the lot.");
-  app.add_option("--data-dir", options.dataFolder, "The folder of the save; by default $XDG_DATA_HOME/quarvel");
-  app.add_flag("--debug", options.debug, "Opens the debug panel to this player");
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    Game::Options options;
+    CLI::App app("Quarvel: swipe the cars out of the lot.");
+    app.add_option("--data-dir", options.dataFolder, "The folder of the save; by default $XDG_DATA_HOME/quarvel");
+    app.add_flag("--debug", options.debug, "Opens the debug panel to this player");
+    CLI11_PARSE(app, argc, argv);
     Play(std::move(options));
   } catch (const std::exception& error) {
     std::cerr << "quarvel: " << error.what() << '\n';
