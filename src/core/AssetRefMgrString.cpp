@@ -8,7 +8,7 @@ namespace Quarvel {
 void AssetRefMgrString::GetRes(const std::string& resKey, const Object& owner, OnLoaded<Asset> callback) {
   // A copy, since the callback may release the address.
   if (IsLoaded(resKey)) return callback(Ref<Asset>(Loaded(resKey)));
-  m_QueuedRequests[resKey].push_back(Owned(owner, std::move(callback)));
+  m_QueuedRequests[resKey].emplace_back(Owned(owner, std::move(callback)));
   if (m_AsyncOperationHandles.insert(resKey).second) {
     Assets::LoadAsync(resKey, *this, [this, resKey](const Ref<Asset>& asset) { Complete(resKey, asset); });
   }
@@ -25,6 +25,7 @@ void AssetRefMgrString::Complete(const std::string& resKey, const Ref<Asset>& as
 void AssetRefMgrString::GetAll(std::span<const std::string> resKeys, const Object& owner, Action done) {
   if (resKeys.empty()) return done();
   const Action countOne = AfterCalls(resKeys.size(), std::move(done));
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): std::function frees the copy by a pointer not followed.
   for (const std::string& resKey : resKeys) GetRes(resKey, owner, [countOne](const Ref<Asset>&) { countOne(); });
 }
 

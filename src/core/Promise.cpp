@@ -28,7 +28,8 @@ void Promise::Sequence(std::vector<Promise> promises, Action callback) {
 
 void Promise::Next(std::vector<Promise> promises, std::size_t curIndex, Action callback) {
   if (curIndex == promises.size()) return callback();
-  promises[curIndex].Execute([promises, curIndex, callback] { Next(promises, curIndex + 1, callback); });
+  promises[curIndex].Execute(
+      [promises, curIndex, callback = std::move(callback)] { Next(promises, curIndex + 1, callback); });
 }
 
 Action AfterCalls(std::size_t count, Action done) {

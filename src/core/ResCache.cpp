@@ -70,8 +70,8 @@ Routine ResCache::AwaitLogin() {
 void ResCache::LoadSkinSets() {
   const DataMgr& data = *DataMgr::Instance;
   ManualCache& sets = *ManualCache::Instance;
-  Promise cars([&](Action done) { sets.LoadCarRes(data.CarIndex(), *this, std::move(done)); });
-  Promise terrain([&](Action done) { sets.LoadTerrainScene(data.GetTerrainType(), *this, std::move(done)); });
+  const Promise cars([&](Action done) { sets.LoadCarRes(data.CarIndex(), *this, std::move(done)); });
+  const Promise terrain([&](Action done) { sets.LoadTerrainScene(data.GetTerrainType(), *this, std::move(done)); });
   Promise::All({cars, terrain}, [this] { EnterMainScene(); });
 }
 

@@ -13,7 +13,9 @@ static void from_json(const Json& json, SimpleChallengeData& data) {
   members("peopleAddTime", data.peopleAddTime)("peopleAddWalk", data.peopleAddWalk);
 }
 
-static std::vector<SimpleChallengeData> OrderById(const Json& json) {
+namespace {
+
+std::vector<SimpleChallengeData> OrderById(const Json& json) {
   auto challenges = json.get<std::vector<SimpleChallengeData>>();
   std::ranges::stable_sort(challenges, {}, &SimpleChallengeData::id);
   for (int i = 0; i < std::ssize(challenges); ++i) {
@@ -21,6 +23,8 @@ static std::vector<SimpleChallengeData> OrderById(const Json& json) {
   }
   return challenges;
 }
+
+}  // namespace
 
 std::vector<SimpleChallengeData> LoadChallengeCatalogue() {
   std::vector<SimpleChallengeData> challenges;

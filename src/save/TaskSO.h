@@ -21,7 +21,7 @@ struct TaskSO {
   /// `desc` as the player reads it.
   std::string Description() const {
     std::string text = desc;
-    for (std::size_t at; (at = text.find("$$")) != std::string::npos;) text.replace(at, 2, std::to_string(total));
+    for (std::size_t at = 0; (at = text.find("$$")) != std::string::npos;) text.replace(at, 2, std::to_string(total));
     return text;
   }
 };
