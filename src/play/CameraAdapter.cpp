@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kNearPlane = 0.3f;
 constexpr float kFarPlane = 700;
-constexpr float kFarthest = 200;
+constexpr int kFarthest = 200;
 constexpr float kFineShift = 0.8f;
 
 }  // namespace
@@ -27,11 +27,11 @@ void CameraAdapter::Init(Node& tCenter, Node& tRightTop, Node& tLeftBottom) {
 
 Routine CameraAdapter::Search(Handle<Node> center, Handle<Node> rightTop, Handle<Node> leftBottom) {
   Node& camera = GetNode();
-  for (float distance = kFarthest; distance >= 0; --distance) {
+  for (int distance = kFarthest; distance >= 0; --distance) {
     co_await NextFrame();
     if (!center) co_return;
     camera.SetRotation(LotCamera::kFixedRotation);
-    camera.SetPosition(center->Position() - distance * camera.Forward());
+    camera.SetPosition(center->Position() - static_cast<float>(distance) * camera.Forward());
     const float right = ViewportX(*rightTop);
     if (right < kVPX || right > kMaxVPX) continue;
 

@@ -84,7 +84,7 @@ Routine ControlPole::Hold() {
 void ControlPole::PlayEffect() {
   if (!basePoint) return;
   if (!colorRibborn) {
-    Node& ribbon = Instantiate(ResMgr::Load("PackColor3D"), *basePoint);
+    const Node& ribbon = Instantiate(ResMgr::Load("PackColor3D"), *basePoint);
     colorRibborn = ribbon.Child(0).Require<Particles>();
   }
   // A sliding gate is its own pivot, and is up in the air by now.

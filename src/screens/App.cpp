@@ -90,11 +90,10 @@ std::vector<SkinInfo> App::LevelSkins() const {
   return skins;
 }
 
-int App::GetTarget(float level, bool bigAndSame) const {
+int App::GetTarget(int level, bool bigAndSame) const {
   int target = kNoTarget;
   for (const SkinInfo& skin : LevelSkins()) {
-    const auto count = static_cast<float>(skin.count);
-    if (bigAndSame ? count >= level : count > level) target = std::min(target, skin.count);
+    if (bigAndSame ? skin.count >= level : skin.count > level) target = std::min(target, skin.count);
   }
   return target;
 }

@@ -38,7 +38,7 @@ class App : public SceneRoot {
   /// The skins that levels unlock: trails, cars, pedestrians, scenes.
   std::vector<SkinInfo> LevelSkins() const;
   /// The next level above `level` that unlocks a skin; with `bigAndSame`, `level` itself counts.
-  int GetTarget(float level, bool bigAndSame) const;
+  int GetTarget(int level, bool bigAndSame) const;
   /// Unlocks every skin whose level is `level` or lower.
   void CheckAndUnLockLevelSome(int level) const;
 

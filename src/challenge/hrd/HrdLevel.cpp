@@ -68,7 +68,7 @@ Node& HrdLevel::LoadTerrainTheme(const LevelDataSO& levelData, int level) {
 }
 
 void HrdLevel::LoadCars() {
-  _mapValues.assign(_hrdLevelInfo.mapRowCount * _hrdLevelInfo.mapColumnCount, kFree);
+  _mapValues.assign(static_cast<std::size_t>(_hrdLevelInfo.mapRowCount) * _hrdLevelInfo.mapColumnCount, kFree);
   for (const CarItem& item : _hrdLevelInfo.carLst) {
     HrdCar& car = Instantiate(HrdGame::Instance->GetTemplate(item.valueFromTMX), *m_objRoot).Require<HrdCar>();
     car.Init(item, static_cast<int>(_carList.size()));

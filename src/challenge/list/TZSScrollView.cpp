@@ -42,7 +42,7 @@ void TZSScrollView::RecyleSubItemObject(Node& objSubItem) {
   if (std::ssize(m_spareTiles) > m_SubPoolSize) return objSubItem.Destroy();
   objSubItem.SetActive(false);
   objSubItem.SetParent(*m_tSubItemParent);
-  m_spareTiles.push_back(objSubItem);
+  m_spareTiles.emplace_back(objSubItem);
 }
 
 }  // namespace Quarvel

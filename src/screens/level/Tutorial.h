@@ -22,7 +22,7 @@ class Tutorial {
  private:
   struct Lesson {
     Handle<Car> car;
-    const char* direction;
+    const char* direction = nullptr;
   };
 
   void ShowCarArrow() const;

@@ -176,7 +176,7 @@ class BaseVerticalScrollView : public Component {
     Node& node = cell.GetSceneObject();
     if (std::ssize(m_pools) >= m_PollSize) return node.Destroy();
     node.SetActive(false);
-    m_pools.push_back(node);
+    m_pools.emplace_back(node);
   }
 
   std::string pf_cell;  ///< The address of the cells' template.

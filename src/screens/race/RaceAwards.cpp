@@ -39,7 +39,7 @@ void RaceAwards::Bind(Fields& fields) {
   fields("coinIcon", m_coinIcon);
 }
 
-void RaceAwards::AfterWin(Action colorRibbornAc, Action winAc) {
+void RaceAwards::AfterWin(const Action& colorRibbornAc, const Action& winAc) {
   if (const std::optional<Prize> prize = TimeRace::AddCrossLevel()) {
     if (IsLast(*prize)) m_race->CheckTimeCrossBtnState(false);
     Start(Celebrate(*prize, IsLast(*prize) ? winAc : colorRibbornAc));

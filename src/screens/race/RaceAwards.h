@@ -12,7 +12,7 @@ class RaceDisplay;
 class RaceAwards : public Component {
  public:
   /// Counts the won level and plays what is due. Ends in `colorRibbornAc`, or after the last stage in `winAc`.
-  void AfterWin(Action colorRibbornAc, Action winAc);
+  void AfterWin(const Action& colorRibbornAc, const Action& winAc);
 
  protected:
   void Bind(Fields& fields) override;

@@ -13,7 +13,7 @@ struct RankPrize {
 };
 
 struct RankBand {
-  int lastRank;
+  int lastRank = 0;
   RankPrize daily;
   RankPrize weekly;
 };

@@ -20,7 +20,7 @@ constexpr float kFlightSeconds = 0.8f;
 constexpr float kFirstLag = 1.1f;
 constexpr float kLagPerCoin = 0.35f;
 
-Tween On(Clock clock, Tween tween) { return clock == Clock::Real ? tween.RealTime() : tween; }
+Tween On(Clock clock, const Tween& tween) { return clock == Clock::Real ? tween.RealTime() : tween; }
 
 void Launch(Node& coin, Vec2 offset, Vec3 to, float lag, Clock clock) {
   const Vec3 turn = coin.Position() + Vec3{offset, 0};

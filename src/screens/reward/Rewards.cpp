@@ -24,7 +24,7 @@ void CountOffer(Image& icon) {
 
 ZRParam MainVideo(const char* reason) { return {reason, DataMgr::Instance->GetLevel(), kMainMode}; }
 
-void PlayForcedVideo(const Object& owner, const ZRParam& request, Action watched, Action notWatched) {
+void PlayForcedVideo(const Object& owner, const ZRParam& request, Action watched, const Action& notWatched) {
   DontDestroy::isForceVideo() = true;
   if (!MyPlatformUtils::PlayVideo(owner, request, std::move(watched), notWatched)) notWatched();
 }

@@ -28,7 +28,7 @@ void CountOffer(Image& icon);
 ZRParam MainVideo(const char* reason);
 /// Exactly one of the two actions runs while `owner` lives: a request that the hub refuses counts as not watched, so
 /// the screen that waits for the answer always goes on.
-void PlayForcedVideo(const Object& owner, const ZRParam& request, Action watched, Action notWatched);
+void PlayForcedVideo(const Object& owner, const ZRParam& request, Action watched, const Action& notWatched);
 
 /// Puts up "HideMask" at once. Nothing can be tapped until the returned node is destroyed.
 Node& BlockInput();

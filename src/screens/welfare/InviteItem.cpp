@@ -8,9 +8,9 @@ namespace Quarvel {
 namespace {
 
 struct InviteAward {
-  int friends;
+  int friends = 0;
   /// With none, the scene skin.
-  int coins;
+  int coins = 0;
   Pref<bool> claimed;
 };
 
