@@ -51,51 +51,56 @@ double RunApart(const Job& job) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchSettings settings;
-  std::string size = "720x1280";
-  std::vector<int> levels;
-  CLI::App app("Plays the costliest scenes of the game, drawing every frame, and reports what they took.");
-  app.add_option("--size", size, "The screen, in pixels")->capture_default_str();
-  app.add_option("--levels", levels, "The lots to play, in place of the smallest and the largest");
-  app.add_option("--rest-frames", settings.restFrames, "Frames of each whole redraw")->capture_default_str();
-  std::string only;
-  app.add_option("--only", only, "Runs only the scenes whose name holds this: \"level\", \"city\", \"SkinBtn\"...");
-  app.add_flag("--short", settings.shortRun, "Easy levels and few frames: proves only that every scene is measured");
-  CLI11_PARSE(app, argc, argv);
-
   try {
-    settings.screen = ParseScreenSize(size);
+    BenchSettings settings;
+    std::string size = "720x1280";
+    std::vector<int> levels;
+    CLI::App app("Plays the costliest scenes of the game, drawing every frame, and reports what they took.");
+    app.add_option("--size", size, "The screen, in pixels")->capture_default_str();
+    app.add_option("--levels", levels, "The lots to play, in place of the smallest and the largest");
+    app.add_option("--rest-frames", settings.restFrames, "Frames of each whole redraw")->capture_default_str();
+    std::string only;
+    app.add_option("--only", only, "Runs only the scenes whose name holds this: \"level\", \"city\", \"SkinBtn\"...");
+    app.add_flag("--short", settings.shortRun, "Easy levels and few frames: proves only that every scene is measured");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+      settings.screen = ParseScreenSize(size);
+    } catch (const std::exception& error) {
+      std::cerr << error.what() << '\n';
+      return EXIT_FAILURE;
+    }
+    if (settings.shortRun) settings.restFrames = kShortRestFrames;
+    if (levels.empty()) levels = settings.shortRun ? std::vector{kShortLevel} : std::vector{kSmall, kLarge};
+
+    std::vector<Job> jobs;
+    for (const int level : levels) {
+      jobs.push_back({fmt::format("level {}", level), [=] { return MeasureLot(settings, level) + '\n'; }});
+    }
+    jobs.push_back({"the city", [=] { return MeasureCity(settings) + '\n'; }});
+    jobs.push_back({"the grid puzzle", [=] { return MeasurePuzzle(settings) + '\n'; }});
+    std::vector<std::string> buttons = DisplayButtons();
+    if (settings.shortRun) buttons.resize(1);
+    for (const std::string& button : buttons) {
+      const bool first = &button == &buttons.front();
+      jobs.push_back({button, [=] {
+                        const std::string row = MeasureFirstOpening(settings, button);
+                        return first ? "Screens opened for the first time, from the lot\n" + TableHeader() + row : row;
+                      }});
+    }
+
+    int failures = 0;
+    std::string memory = "Peak memory, MB:";
+    std::erase_if(jobs, [&](const Job& job) { return job.name.find(only) == std::string::npos; });
+    for (const Job& job : jobs) {
+      const double megabytes = RunApart(job);
+      if (megabytes < 0) ++failures;
+      memory += fmt::format(" {} {:.0f};", job.name, megabytes);
+    }
+    std::cout << '\n' << memory << '\n';
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
+    std::cerr << "quarvel-bench: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
-  if (settings.shortRun) settings.restFrames = kShortRestFrames;
-  if (levels.empty()) levels = settings.shortRun ? std::vector{kShortLevel} : std::vector{kSmall, kLarge};
-
-  std::vector<Job> jobs;
-  for (const int level : levels) {
-    jobs.push_back({fmt::format("level {}", level), [=] { return MeasureLot(settings, level) + '\n'; }});
-  }
-  jobs.push_back({"the city", [=] { return MeasureCity(settings) + '\n'; }});
-  jobs.push_back({"the grid puzzle", [=] { return MeasurePuzzle(settings) + '\n'; }});
-  std::vector<std::string> buttons = DisplayButtons();
-  if (settings.shortRun) buttons.resize(1);
-  for (const std::string& button : buttons) {
-    const bool first = &button == &buttons.front();
-    jobs.push_back({button, [=] {
-                      const std::string row = MeasureFirstOpening(settings, button);
-                      return first ? "Screens opened for the first time, from the lot\n" + TableHeader() + row : row;
-                    }});
-  }
-
-  int failures = 0;
-  std::string memory = "Peak memory, MB:";
-  std::erase_if(jobs, [&](const Job& job) { return job.name.find(only) == std::string::npos; });
-  for (const Job& job : jobs) {
-    const double megabytes = RunApart(job);
-    if (megabytes < 0) ++failures;
-    memory += fmt::format(" {} {:.0f};", job.name, megabytes);
-  }
-  std::cout << '\n' << memory << '\n';
-  return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

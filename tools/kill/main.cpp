@@ -12,24 +12,25 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   using namespace Quarvel;
 
-  KillPlan plan;
-  plan.kills = 500;
-  int rounds = 6;
-  CLI::App app(
-      "Plays a player who wins levels and buys skins and buildings, then plays the same again in quarvel-drive and "
-      "kills it with SIGKILL at random moments. After each kill the save must open in the game, and hold coins and "
-      "goods that the game held together at the end of some frame.");
-  app.add_option("--kills", plan.kills, "How many times to kill the game")->capture_default_str();
-  app.add_option("--rounds", rounds, "Rounds of the session: each a level, a skin and an upgrade")
-      ->capture_default_str();
-  plan.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2);
-  app.add_option("--jobs", plan.jobs, "Games killed side by side")->capture_default_str()->check(CLI::PositiveNumber);
-  app.add_option("--seed", plan.seed, "Seeds the moments of the kills")->capture_default_str();
-  fs::path work;
-  app.add_option("--work", work, "A folder to play in, kept afterwards; by default a new one in the temporary folder");
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    KillPlan plan;
+    plan.kills = 500;
+    int rounds = 6;
+    CLI::App app(
+        "Plays a player who wins levels and buys skins and buildings, then plays the same again in quarvel-drive and "
+        "kills it with SIGKILL at random moments. After each kill the save must open in the game, and hold coins and "
+        "goods that the game held together at the end of some frame.");
+    app.add_option("--kills", plan.kills, "How many times to kill the game")->capture_default_str();
+    app.add_option("--rounds", rounds, "Rounds of the session: each a level, a skin and an upgrade")
+        ->capture_default_str();
+    plan.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2);
+    app.add_option("--jobs", plan.jobs, "Games killed side by side")->capture_default_str()->check(CLI::PositiveNumber);
+    app.add_option("--seed", plan.seed, "Seeds the moments of the kills")->capture_default_str();
+    fs::path work;
+    app.add_option("--work", work,
+                   "A folder to play in, kept afterwards; by default a new one in the temporary folder");
+    CLI11_PARSE(app, argc, argv);
+
     if (work.empty()) work = fs::temp_directory_path() / fmt::format("quarvel-kill-{}", getpid());
     fs::remove_all(work);
     fs::create_directories(work);

@@ -110,35 +110,35 @@ int main(int argc, char** argv) {
   using namespace Quarvel;
   using namespace Quarvel::Monkey;
 
-  CLI::App app("Plays the real game at random, or for a long session, and checks that it holds up.");
-  app.require_subcommand(1);
-
-  PlayOptions play;
-  CLI::App* playing = app.add_subcommand("play", "Random actions from new, middle and finished saves");
-  playing->add_option("--save", play.save, "new, middle, finished or all")
-      ->check(CLI::IsMember({"new", "middle", "finished", "all"}))
-      ->capture_default_str();
-  playing->add_option("--seed", play.seed, "The first seed; each run takes the next")->capture_default_str();
-  playing->add_option("--runs", play.runs, "Runs from each save, side by side")
-      ->check(CLI::PositiveNumber)
-      ->capture_default_str();
-  playing->add_option("--actions", play.actions, "Actions in each run")
-      ->check(CLI::PositiveNumber)
-      ->capture_default_str();
-  playing->add_option("--reach-every", play.reachEvery, "Actions between the checks that a level is within reach")
-      ->check(CLI::PositiveNumber)
-      ->capture_default_str();
-  playing->add_flag("--trace", play.trace, "Prints every action");
-
-  SoakSettings soak;
-  CLI::App* soaking = app.add_subcommand("soak", "Levels won one after another, with trips to the other scenes");
-  soaking->add_option("--levels", soak.levels, "Levels to win")->check(CLI::Range(1, 1200))->capture_default_str();
-  soaking->add_option("--excursions", soak.excursions, "Trips out of the main scene and back")
-      ->check(CLI::NonNegativeNumber)
-      ->capture_default_str();
-
-  CLI11_PARSE(app, argc, argv);
   try {
+    CLI::App app("Plays the real game at random, or for a long session, and checks that it holds up.");
+    app.require_subcommand(1);
+
+    PlayOptions play;
+    CLI::App* playing = app.add_subcommand("play", "Random actions from new, middle and finished saves");
+    playing->add_option("--save", play.save, "new, middle, finished or all")
+        ->check(CLI::IsMember({"new", "middle", "finished", "all"}))
+        ->capture_default_str();
+    playing->add_option("--seed", play.seed, "The first seed; each run takes the next")->capture_default_str();
+    playing->add_option("--runs", play.runs, "Runs from each save, side by side")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    playing->add_option("--actions", play.actions, "Actions in each run")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    playing->add_option("--reach-every", play.reachEvery, "Actions between the checks that a level is within reach")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    playing->add_flag("--trace", play.trace, "Prints every action");
+
+    SoakSettings soak;
+    CLI::App* soaking = app.add_subcommand("soak", "Levels won one after another, with trips to the other scenes");
+    soaking->add_option("--levels", soak.levels, "Levels to win")->check(CLI::Range(1, 1200))->capture_default_str();
+    soaking->add_option("--excursions", soak.excursions, "Trips out of the main scene and back")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+
+    CLI11_PARSE(app, argc, argv);
     Log::SetPrintLevel(Log::Level::Error);
     RequireFont();
     if (*playing) return Play(play);

@@ -48,17 +48,17 @@ int ProveChallenges(int first, int last) {
 int main(int argc, char** argv) {
   using namespace Quarvel;
 
-  std::pair<int, int> levels{1, kLevels};
-  CLI::App app(
-      "Wins levels and challenges in the real game, by pointer alone, at no more than one swipe in two seconds.");
-  std::pair<int, int> challenges{1, kChallenges};
-  const CLI::Option* someLevels = app.add_option("levels", levels, "FROM TO")->check(CLI::PositiveNumber);
-  const CLI::Option* someChallenges =
-      app.add_option("--challenges", challenges, "FROM TO")->check(CLI::Range(1, kChallenges));
-  app.footer("With neither levels, it plays all levels and all challenges.");
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    std::pair<int, int> levels{1, kLevels};
+    CLI::App app(
+        "Wins levels and challenges in the real game, by pointer alone, at no more than one swipe in two seconds.");
+    std::pair<int, int> challenges{1, kChallenges};
+    const CLI::Option* someLevels = app.add_option("levels", levels, "FROM TO")->check(CLI::PositiveNumber);
+    const CLI::Option* someChallenges =
+        app.add_option("--challenges", challenges, "FROM TO")->check(CLI::Range(1, kChallenges));
+    app.footer("With neither levels, it plays all levels and all challenges.");
+    CLI11_PARSE(app, argc, argv);
+
     Log::SetPrintLevel(Log::Level::Error);
     RequireFont();  // Once, for all the workers.
     int failures = 0;
