@@ -50,6 +50,7 @@ City LayOut(const CityPlan& plan, const View& view) {
 
 std::vector<City> LayOut(const Plan& plan) {
   std::vector<City> cities;
+  cities.reserve(plan.cities.size());
   for (const CityPlan& city : plan.cities) cities.push_back(LayOut(city, plan.view));
   return cities;
 }

@@ -122,6 +122,7 @@ std::vector<Building> SiteBuildings(const CityPlan& city, std::span<const Rect> 
   std::map<std::string, int> used;
   for (const Area& area : city.areas) {
     std::vector<Building> buildings;
+    buildings.reserve(area.buildings.size());
     for (const std::string& model : area.buildings) buildings.push_back({NextType(city, model, used), area.id});
     Random random(city.id * 100 + area.id);
     const auto fillsWith = [&](float gap) {

@@ -9,6 +9,8 @@ std::vector<Prop> Strew(const std::vector<Scatter>& scatters, const Rect& ground
   std::vector<Prop> props;
   for (Scatter scatter : scatters) {
     const Rect within = scatter.rect.Empty() ? ground : scatter.rect.Intersection(ground);
+    // Walked in float steps on purpose: counting the steps would move the trees of the made cities, if by a hair.
+    // NOLINTBEGIN(clang-analyzer-security.FloatLoopCounter)
     for (float z = within.min.y + scatter.room / 2; z < within.max.y; z += scatter.step) {
       for (float x = within.min.x + scatter.room / 2; x < within.max.x; x += scatter.step) {
         if (scatter.props.empty() || !random.Chance(scatter.chance)) continue;
@@ -21,6 +23,7 @@ std::vector<Prop> Strew(const std::vector<Scatter>& scatters, const Rect& ground
         if (scatter.once) std::erase(scatter.props, props.back().model);
       }
     }
+    // NOLINTEND(clang-analyzer-security.FloatLoopCounter)
   }
   return props;
 }

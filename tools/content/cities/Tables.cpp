@@ -34,7 +34,8 @@ std::vector<std::span<const Building>> Groups(const City& city) {
 std::vector<int> Prices(const Building& building, float progress) {
   const float price = glm::mix(kFirstPrice, kLastPrice, progress) * building.type.plot.price;
   std::vector<int> prices;
-  for (const float share : kStepShares) prices.push_back(std::lround(price * share / kPriceUnit) * kPriceUnit);
+  for (const float share : kStepShares)
+    prices.push_back(static_cast<int>(std::lround(price * share / kPriceUnit)) * kPriceUnit);
   return prices;
 }
 

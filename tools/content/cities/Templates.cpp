@@ -73,7 +73,9 @@ std::string Picture(const BuildingType& type, int stage) {
 
 std::map<std::string, std::string> Templates(const Plan& plan, const std::vector<City>& cities) {
   std::map<std::string, std::string> templates;
-  const auto add = [&](const std::string& name, std::string text) { templates[std::string(kFolder) + name] = text; };
+  const auto add = [&](const std::string& name, std::string text) {
+    templates[std::string(kFolder) + name] = std::move(text);
+  };
   for (const Plot& plot : plan.plots) {
     const std::string name = fmt::format("PackUnlockFloor_{}", plot.id);
     add(name, Use("plots/Plot", fmt::format(R"(name="{}" plot="{}")", name, Pair(plot.size))));

@@ -86,6 +86,7 @@ std::vector<Vec3> Directions() {
   }
   std::ranges::stable_sort(slants, {}, [](Cell slant) { return slant.x * slant.x + slant.y * slant.y; });
   std::vector<Vec3> directions;
+  directions.reserve(slants.size());
   for (const Cell slant : slants)
     directions.push_back(glm::normalize(kFixedRotation * Vec3{Vec2{slant} * kSlantStep, -1}));
   return directions;

@@ -6,7 +6,10 @@
 
 namespace Quarvel::Levels {
 
-Site::Site(Layout layout) : m_layout(std::move(layout)), m_lot(m_layout), m_taken(m_layout.size.x * m_layout.size.y) {
+Site::Site(Layout layout)
+    : m_layout(std::move(layout)),
+      m_lot(m_layout),
+      m_taken(static_cast<std::size_t>(m_layout.size.x) * m_layout.size.y) {
   for (const ParkedCar& car : m_layout.cars) Take(car.corner, car.Size());
   for (const Wall& wall : m_layout.walls) Take(wall.cell, {1, 1});
   for (const Cell cell : m_layout.obstacles) Take(cell, {1, 1});

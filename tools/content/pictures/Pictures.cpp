@@ -123,7 +123,7 @@ std::vector<Order> ReadOrders(std::string_view lists) {
 Bitmap Shrunk(const Bitmap& large) {
   constexpr int kBlock = kSupersampling * kSupersampling;
   Bitmap small{large.size / kSupersampling};
-  small.pixels.reserve(small.size.x * small.size.y);
+  small.pixels.reserve(static_cast<std::size_t>(small.size.x) * small.size.y);
   for (int y = 0; y < large.size.y; y += kSupersampling) {
     for (int x = 0; x < large.size.x; x += kSupersampling) {
       glm::ivec4 sum{0};
@@ -140,7 +140,7 @@ Record ReadRecord(const fs::path& file) {
   Record record;
   std::ifstream lines(file);
   std::string name;
-  for (std::uint64_t fingerprint; lines >> fingerprint >> std::ws && std::getline(lines, name);)
+  for (std::uint64_t fingerprint = 0; lines >> fingerprint >> std::ws && std::getline(lines, name);)
     record[name] = fingerprint;
   return record;
 }
@@ -161,7 +161,7 @@ int MakePictures(Studio& studio, std::string_view lists, const fs::path& out) {
     const auto made = before.extract(order.name);
     if (made && made.mapped() == order.fingerprint && fs::exists(fileOf(order.name))) continue;
     saves.push_back(std::async(
-        std::launch::async, [](Bitmap large, fs::path file) { Shrunk(large).Save(file); },
+        std::launch::async, [](const Bitmap& large, const fs::path& file) { Shrunk(large).Save(file); },
         studio.Take(order.subject, order.shot), fileOf(order.name)));
   }
   for (std::future<void>& save : saves) save.get();

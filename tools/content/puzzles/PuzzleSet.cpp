@@ -122,11 +122,13 @@ Puzzle MakePuzzle(int index, int attempt) {
   if (index == 0) return Tutorial();
   // The boards fill up over the first half of the set: long solutions need crowded ones.
   const int cars = std::min(Ramp(2 * index, kFewestCars, kMostCars), kMostCars - index % 2);
-  return Climber(kSeed + index + attempt * kPuzzleCount, ShortestSolution(index), cars).Find();
+  return Climber(kSeed + index + static_cast<std::uint64_t>(attempt) * kPuzzleCount, ShortestSolution(index), cars)
+      .Find();
 }
 
 std::vector<Puzzle> MakePuzzles() {
   std::vector<std::future<Puzzle>> firstAttempts;
+  firstAttempts.reserve(kPuzzleCount);
   for (int index = 0; index < kPuzzleCount; ++index) {
     firstAttempts.push_back(std::async(std::launch::async, MakePuzzle, index, 0));
   }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kOffsetBits = 3;
 
-int OffsetIn(std::uint64_t position, int car) { return position >> (car * kOffsetBits) & (kMaxSide - 1); }
+int OffsetIn(std::uint64_t position, int car) {
+  return static_cast<int>(position >> (car * kOffsetBits) & (kMaxSide - 1));
+}
 
 std::uint64_t WithOffset(std::uint64_t position, int car, int offset) {
   return position ^ static_cast<std::uint64_t>(OffsetIn(position, car) ^ offset) << (car * kOffsetBits);

@@ -47,7 +47,7 @@ class StateGraph {
   };
   static constexpr int kWon = -1;  ///< The `to` of a winning slide.
 
-  explicit StateGraph(const Puzzle& puzzle) : m_puzzle(puzzle) {}
+  explicit StateGraph(Puzzle puzzle) : m_puzzle(std::move(puzzle)) {}
   bool FindSlides(int maxPositions);
   void MeasureDistances();
 

@@ -15,7 +15,7 @@ constexpr double kStrum = 0.009;  ///< Seconds between the notes of a chord.
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> words;
-  for (auto start = text.find_first_not_of(separators); start != text.npos;) {
+  for (auto start = text.find_first_not_of(separators); start != std::string_view::npos;) {
     const auto end = text.find_first_of(separators, start);
     words.push_back(text.substr(start, end - start));
     start = text.find_first_not_of(separators, end);
@@ -33,7 +33,7 @@ Track Chord(Voice voice, std::string_view notes, double seconds) {
 }  // namespace
 
 double Hertz(std::string_view note) {
-  if (note.size() < 2 || kSemitones.find(note[0]) == note.npos || note.back() < '0' || note.back() > '9') {
+  if (note.size() < 2 || kSemitones.find(note[0]) == std::string_view::npos || note.back() < '0' || note.back() > '9') {
     throw std::invalid_argument(fmt::format("\"{}\" is not a note", note));
   }
   const int accidental = (note[1] == '#') - (note[1] == 'b');
