@@ -122,7 +122,7 @@ std::string MeasureLot(const BenchSettings& settings, int level) {
 
   player.Press("StartBtn");
   driver.Wait(kSettleSeconds);
-  Frames rest = Redraw(driver, settings);
+  const Frames rest = Redraw(driver, settings);
 
   Frames play;
   {
@@ -181,7 +181,7 @@ std::string MeasureCity(const BenchSettings& settings) {
   const float distance = MyController::Instance->FocusDistance();
   Require(distance == MyController::kMaxDistance, fmt::format("the camera zoomed out only to {}", distance));
 
-  Frames rest = Redraw(driver, settings);
+  const Frames rest = Redraw(driver, settings);
   Frames pan;
   {
     const Recording recording(driver, pan);
@@ -224,7 +224,7 @@ std::string MeasurePuzzle(const BenchSettings& settings) {
     player.AwaitScene("Hrd");
     driver.Wait(kSettleSeconds);
   }
-  Frames rest = Redraw(driver, settings);
+  const Frames rest = Redraw(driver, settings);
   Frames play;
   {
     const Recording recording(driver, play);

@@ -9,7 +9,8 @@
 namespace Quarvel {
 namespace {
 
-Game::Options OnVirtualClock(Game::Options options, std::int64_t startMs, std::shared_ptr<const std::int64_t> shift) {
+Game::Options OnVirtualClock(Game::Options options, std::int64_t startMs,
+                             const std::shared_ptr<const std::int64_t>& shift) {
   options.localClock = [startMs, shift](double seconds) { return startMs + *shift + std::llround(seconds * 1000); };
   return options;
 }

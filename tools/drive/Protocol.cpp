@@ -65,8 +65,11 @@ constexpr Command kCommands[] = {
     {"tap", "X Y", [](Driver& d, const Arguments& a, json&) { d.Tap(a.Point(0)); }},
     {"drag", "X0 Y0 X1 Y1", [](Driver& d, const Arguments& a, json&) { d.Drag(a.Point(0), a.Point(2)); }},
     {"pinch", "X Y FROM TO",
-     [](Driver& d, const Arguments& a, json&) { d.Pinch(a.Point(0), a.Number(2, 0), a.Number(3, 0)); }},
-    {"wheel", "X Y NOTCHES", [](Driver& d, const Arguments& a, json&) { d.Wheel(a.Point(0), a.Number(2)); }},
+     [](Driver& d, const Arguments& a, json&) {
+       d.Pinch(a.Point(0), static_cast<float>(a.Number(2, 0)), static_cast<float>(a.Number(3, 0)));
+     }},
+    {"wheel", "X Y NOTCHES",
+     [](Driver& d, const Arguments& a, json&) { d.Wheel(a.Point(0), static_cast<float>(a.Number(2))); }},
     {"press", "NAME", [](Driver& d, const Arguments& a, json&) { d.Press(a[0]); }},
     {"host", "NAME [TEXT]", [](Driver& d, const Arguments& a, json&) { d.SendHostMessage(a[0], a[1]); }},
     {"resize", "WIDTHxHEIGHT", [](Driver& d, const Arguments& a, json&) { d.Resize(ParseScreenSize(a[0])); }},
@@ -79,14 +82,14 @@ constexpr Command kCommands[] = {
 };
 
 Arguments Split(const Command& command, std::string_view rest) {
-  const std::invalid_argument misuse(fmt::format("usage: {} {}", command.name, command.usage));
+  const auto misuse = [&] { return std::invalid_argument(fmt::format("usage: {} {}", command.name, command.usage)); };
   Arguments arguments;
   for (std::string_view usage = command.usage; !usage.empty();) {
     const bool optional = TakeWord(usage).starts_with('[');
-    if (rest.empty() && !optional) throw misuse;
+    if (rest.empty() && !optional) throw misuse();
     arguments.push_back(usage.empty() ? std::string(std::exchange(rest, {})) : TakeWord(rest));
   }
-  if (!rest.empty()) throw misuse;
+  if (!rest.empty()) throw misuse();
   return arguments;
 }
 

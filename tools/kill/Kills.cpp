@@ -139,10 +139,10 @@ std::string ReadFile(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Renew(const fs::path& folder, const fs::path& from) {
-  fs::remove_all(folder);
-  fs::create_directories(folder.parent_path());
-  fs::copy(from, folder, fs::copy_options::recursive);
+void Renew(const fs::path& to, const fs::path& from) {
+  fs::remove_all(to);
+  fs::create_directories(to.parent_path());
+  fs::copy(from, to, fs::copy_options::recursive);
 }
 
 /// What is wrong with the save that a killed run left in `folder`, if anything.
@@ -229,6 +229,7 @@ KillFigures Kill(const KillPlan& plan, const Session& session) {
     }
   };
   std::vector<std::jthread> workers;
+  workers.reserve(plan.jobs);
   for (int worker = 0; worker < plan.jobs; ++worker) workers.emplace_back(work, worker);
   workers.clear();
   return figures;

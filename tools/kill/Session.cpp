@@ -92,7 +92,7 @@ struct Prices {
     int value = 0;
     const std::vector<int> steps = ListIn(held, kGoodsKeys[0]);
     for (const auto& [id, cost] : buildings) {
-      const int built = id < std::ssize(steps) ? std::min<int>(steps[id], std::ssize(cost)) : 0;
+      const int built = id < std::ssize(steps) ? std::min(steps[id], static_cast<int>(std::ssize(cost))) : 0;
       value += std::accumulate(cost.begin(), cost.begin() + built, 0);
     }
     for (const auto& [type, ofKind] : skins) {

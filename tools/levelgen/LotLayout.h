@@ -23,9 +23,9 @@ enum class PointUseType { UpToDown, DownToUp, LeftToRight, RightToLeft };
 
 /// An opening two cells wide, through which cars slide in.
 struct Point {
-  int x;  ///< Row.
-  int y;  ///< Column.
-  PointUseType useType;
+  int x = 0;  ///< Row.
+  int y = 0;  ///< Column.
+  PointUseType useType{};
   int limitValue = -1;  ///< The row or column of the nearest obstacle in the lane, if there is one.
 
   bool operator==(const Point&) const = default;

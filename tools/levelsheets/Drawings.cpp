@@ -110,7 +110,7 @@ void DrawChart(Svg& svg, const Chart& chart, const std::vector<Level>& levels, c
   };
   svg.Text(box.min - Vec2{0, 8}, chart.title);
   for (const float value : {0.0f, chart.top / 2, chart.top}) {
-    svg.Line({map(1, value), map(levels.size(), value)}, kFloor);
+    svg.Line({map(1, value), map(static_cast<int>(levels.size()), value)}, kFloor);
     svg.Text(map(1, value) + Vec2{-30, 4}, fmt::format("{}", value));
   }
   for (const int number : {1, 5, 20, 50, 100, 200, 400, 800, 1200}) {

@@ -98,7 +98,7 @@ class Session {
     DontDestroy::Instance->SetChallengeLevel(ChallengeOf(SimpleChallengeData::kGridPuzzle, 0));
     SceneMgr::Instance->ToHrdScene();
     m_player.AwaitScene("Hrd");
-    const Sample sample = Measure(m_driver);
+    Sample sample = Measure(m_driver);
     SceneMgr::Instance->ToMainScene();
     m_player.AwaitScene("Main");
     m_sceneChanges += 4;

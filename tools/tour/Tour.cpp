@@ -38,7 +38,7 @@ constexpr std::string_view kResourceTables[] = {"tables/preload", "tables/queue"
 /// A game on a save of its own, in a folder that goes with it, unless it is handed one to share.
 class TourGame {
  public:
-  TourGame(const TourSettings& settings, int level, bool late = false, std::filesystem::path shared = {})
+  TourGame(const TourSettings& settings, int level, bool late = false, const std::filesystem::path& shared = {})
       : m_folder(shared.empty() ? NewFolder() : shared), m_owned(shared.empty()) {
     std::filesystem::create_directories(m_folder);
     Game::Options options;
@@ -259,14 +259,14 @@ void SaveSheet(const TourSettings& settings, std::string_view sheet, const std::
   for (int page = 0; page < pages; ++page) {
     const std::string name = pages == 1 ? std::string(sheet) : fmt::format("{}-{}", sheet, page + 1);
     std::vector<Bitmap> cells;
-    for (int i = page * kPerPage; i < std::min<int>((page + 1) * kPerPage, std::ssize(stops)); ++i) {
+    for (int i = page * kPerPage; i < std::min((page + 1) * kPerPage, static_cast<int>(stops.size())); ++i) {
       stops[i].picture.Save(folder / sheet / fmt::format("{:03}.png", i + 1));
       const int cell = static_cast<int>(cells.size());
       cells.push_back(Shrunk(stops[i].picture, factor));
       names += fmt::format("{:03} {} row {} column {}: {}\n", i + 1, name, cell / kSheetColumns + 1,
                            cell % kSheetColumns + 1, stops[i].name);
     }
-    ContactSheet(cells, std::min<int>(kSheetColumns, std::ssize(cells))).Save(folder / (name + ".png"));
+    ContactSheet(cells, std::min(kSheetColumns, static_cast<int>(cells.size()))).Save(folder / (name + ".png"));
   }
   std::ofstream(folder / fmt::format("{}.txt", sheet)) << names;
 }

@@ -10,11 +10,12 @@ Bitmap ContactSheet(const std::vector<Bitmap>& pictures, int columns) {
   const int count = static_cast<int>(pictures.size());
   const glm::ivec2 cell = pictures.front().size;
   Bitmap sheet{cell * glm::ivec2{columns, (count + columns - 1) / columns}};
-  sheet.pixels.assign(sheet.size.x * sheet.size.y, glm::u8vec4{255});
+  sheet.pixels.assign(static_cast<std::size_t>(sheet.size.x) * sheet.size.y, glm::u8vec4{255});
   for (int i = 0; i < count; ++i) {
     if (pictures[i].size != cell) throw std::invalid_argument("the pictures of a contact sheet differ in size");
     for (int y = 0; y < cell.y; ++y) {
-      std::copy_n(&pictures[i].pixels[y * cell.x], cell.x, &sheet.At(i % columns * cell.x, i / columns * cell.y + y));
+      std::copy_n(&pictures[i].pixels[static_cast<std::size_t>(y) * cell.x], cell.x,
+                  &sheet.At(i % columns * cell.x, i / columns * cell.y + y));
     }
   }
   return sheet;
@@ -23,7 +24,7 @@ Bitmap ContactSheet(const std::vector<Bitmap>& pictures, int columns) {
 Bitmap Shrunk(const Bitmap& picture, int factor) {
   if (factor <= 1) return picture;
   Bitmap small{picture.size / factor};
-  small.pixels.resize(small.size.x * small.size.y);
+  small.pixels.resize(static_cast<std::size_t>(small.size.x) * small.size.y);
   for (int y = 0; y < small.size.y; ++y) {
     for (int x = 0; x < small.size.x; ++x) {
       glm::uvec4 sum{0};

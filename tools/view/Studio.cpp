@@ -138,7 +138,8 @@ void Studio::RunFor(Node& subject, const Shot& shot) {
     for (Particles* emitter : subject.GetAllBelow<Particles>()) emitter->Play();
   }
   m_runtime.Frame(0);
-  for (float time = 0; time < shot.time; time += kFrameSeconds) {
+  const int frames = static_cast<int>(std::ceil(shot.time / kFrameSeconds));
+  for (int frame = 0; frame < frames; ++frame) {
     if (shot.speed != 0) subject.SetPosition(subject.Position() + kForward * shot.speed * kFrameSeconds);
     m_runtime.Frame(kFrameSeconds);
   }
