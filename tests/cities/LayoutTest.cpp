@@ -149,10 +149,11 @@ TEST_P(LayoutTest, PlotsLieOnOpenGroundAndApart) {
     for (const Rect& other : plots) EXPECT_TRUE(plot.Intersection(other).Empty()) << building.id;
     plots.push_back(plot);
     const Rect inner = plot.Grown(-0.25f);
-    for (float x = inner.min.x; x < plot.max.x; x += 0.5f) {
-      for (float z = inner.min.y; z < plot.max.y; z += 0.5f) {
-        ASSERT_LT(SurfaceUnder(*ground, {x, 0.5f, z}), -0.01f)
-            << "building " << building.id << " at " << x << ", " << z;
+    for (int column = 0; inner.min.x + 0.5f * column < plot.max.x; ++column) {
+      for (int row = 0; inner.min.y + 0.5f * row < plot.max.y; ++row) {
+        const Vec2 at = inner.min + 0.5f * Vec2{column, row};
+        ASSERT_LT(SurfaceUnder(*ground, {at.x, 0.5f, at.y}), -0.01f)
+            << "building " << building.id << " at " << at.x << ", " << at.y;
       }
     }
   }
@@ -183,6 +184,7 @@ TEST_P(LayoutTest, EachStageGrowsWithinItsPlotAndHasItsPicture) {
 
 TEST_P(LayoutTest, NoFinishedBuildingTakesTheTapsOfAPlotBehindIt) {
   std::vector<Node*> finished;
+  finished.reserve(buildings.size());
   for (const BuildData& building : buildings) finished.push_back(&Show(StageName(building, 3), SlotOf(building)));
   for (std::size_t i = 0; i < buildings.size(); ++i) {
     finished[i]->SetActive(false);
@@ -225,7 +227,7 @@ TEST_P(FirstBuildingTest, LiesUnderTheGuidesHoleOnEveryScreen) {
   constexpr float kCanvasWidth = 720;
   // The camera opens on the last unstarted building of the first group.
   ASSERT_EQ(tables.allBuildSortDataDic.at(1).front(), std::vector{1});
-  Node& plot = Show(StageName(buildings.front(), 0), SlotOf(buildings.front()));
+  const Node& plot = Show(StageName(buildings.front(), 0), SlotOf(buildings.front()));
   LookAt(plot.Position(), kFirstDistance);
   for (const Vec2 screen : kScreens) {
     Drive().Resize(screen);

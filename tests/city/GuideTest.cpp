@@ -23,7 +23,7 @@ TEST_P(GuideShapeTest, LeadsThroughTheFirstBuildingOneStepATap) {
   options.screenSize = GetParam();
   StartAt(1);
   EXPECT_TRUE(HasText("市长！欢迎来到您的城市"));
-  const Rect hole = Driver::FindButton("clickTra")->rect;
+  const Rect hole = Driver::FindButton("clickTra").value().rect;
   EXPECT_TRUE(hole.Contains(PointOf(1)));
 
   for (const char* button : {"returnBtn", "coinBtn"}) {
@@ -43,7 +43,7 @@ TEST_P(GuideShapeTest, LeadsThroughTheFirstBuildingOneStepATap) {
   EXPECT_EQ(Data().GetCoin(), kRich - Slot(1).GetData().cost[0]);
 
   const Rect screen{Vec2{0}, GetParam()};
-  EXPECT_TRUE(screen.Contains(Driver::FindButton("closeBtn")->rect.max));
+  EXPECT_TRUE(screen.Contains(Driver::FindButton("closeBtn").value().rect.max));
   ExpectFreedBy("closeBtn");
   EXPECT_NEAR(WaitUntil([] { return NodeAt("returnFinger").Active(); }), 8, 0.1);
 }

@@ -12,6 +12,7 @@ MyData::CityData City(int cityId, const std::vector<Groups>& areas) {
     MyData::AreaData area{.cityId = cityId, .areaId = static_cast<int>(city.areaList.size()) + 1};
     for (const std::vector<int>& ids : groups) {
       std::vector<MyData::BuildingData> group;
+      group.reserve(ids.size());
       for (const int id : ids) group.push_back({.buildId = id});
       area.AddBuildingDataLst(group);
     }

@@ -30,6 +30,7 @@ TEST(PuzzleSolver, OnlyASlideOfTheAmbulanceThatEndsAtTheExitWins) {
 TEST(PuzzleSolver, KnowsAPuzzleThatCannotBeWon) {
   // On a board this low the lorry stands in the ambulance's row wherever it goes.
   const auto graph = StateGraph::Explore({4, 6, 2, 5, {Ambulance(2, 0), {2, 4, 1, 3}}});
+  ASSERT_TRUE(graph);
   EXPECT_EQ(graph->Size(), 4);
   EXPECT_FALSE(graph->AlwaysWinnable());
   EXPECT_THAT(graph->Solution(), ElementsAre());

@@ -38,10 +38,10 @@ TEST_F(StartUpTest, WithoutALoginTheLoadingScreenStaysAndCanAskAgain) {
   withHost = false;
   Start();
   Wait(5);
-  const int nodes = World::Instance().NodeCount();
+  const int nodes = World::NodeCount();
   Wait(15);
   EXPECT_EQ(Scene(), "Loading");
-  EXPECT_NEAR(World::Instance().NodeCount(), nodes, 1) << "the puffs must not pile up";
+  EXPECT_NEAR(World::NodeCount(), nodes, 1) << "the puffs must not pile up";
 
   Press("ageBtn");
   EXPECT_FALSE(CanPress("reloginSdkBtn"));

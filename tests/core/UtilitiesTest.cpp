@@ -35,8 +35,8 @@ TEST_F(UtilitiesTest, EventHandlersRunInOrderUntilRemovedOrTheirOwnerIsGone) {
 
 TEST_F(UtilitiesTest, PromisesRunOnceTogetherOrInTurn) {
   Action finishSlow;
-  const auto slow = [&] { return Promise([&](Action done) { notes += 's', finishSlow = done; }); };
-  const auto quick = [&] { return Promise([&](Action done) { notes += 'q', done(); }); };
+  const auto slow = [&] { return Promise([&](Action done) { notes += 's', finishSlow = std::move(done); }); };
+  const auto quick = [&] { return Promise([&](const Action& done) { notes += 'q', done(); }); };
 
   Promise::All({slow(), quick()}, Note('A'));
   EXPECT_EQ(notes, "sq");

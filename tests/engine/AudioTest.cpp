@@ -8,13 +8,14 @@ namespace Quarvel {
 namespace {
 
 class AudioTest : public GameTest {
- protected:
+ public:
   ~AudioTest() override {
     Stop();
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
   }
 
+ protected:
   AudioSource& StartWithDriver(const char* driver) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     setenv("SDL_DISKAUDIOFILE", (m_folder / "mix").c_str(), 1);
@@ -25,7 +26,7 @@ class AudioTest : public GameTest {
 
   /// Waits until the output, from now on, has a stretch of a tenth of a second that is silent, or that is not.
   bool Becomes(bool audible) const {
-    constexpr std::size_t kStretch = 4410 * 4;
+    constexpr std::size_t kStretch = std::size_t{4410} * 4;
     const std::size_t start = m_folder.Read("mix").size();
     return Eventually([&] {
       const std::string mix = m_folder.Read("mix");

@@ -24,7 +24,7 @@ TEST_F(DecorationTest, TilesFillAStretchedParentAtTheirOwnSizeAndTakeThePatterns
 }
 
 TEST_F(DecorationTest, AMotionStartsFromItsPoseStartsOverEachPeriodAndHoldsWhilePaused) {
-  Node& boat = Make(R"(<node at="1 2 3"><Motion travel="8 0 0" bob="0 1 0" spin="0 40 0" period="1"/></node>)");
+  const Node& boat = Make(R"(<node at="1 2 3"><Motion travel="8 0 0" bob="0 1 0" spin="0 40 0" period="1"/></node>)");
   Frames(75);
   EXPECT_THAT(boat.Position(), Near(Vec3{3, 3, 3}));
   Time::SetScale(0);

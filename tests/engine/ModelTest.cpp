@@ -171,7 +171,7 @@ TEST_F(ModelTest, ATrailIsEvenStaysBehindAndDiesOutWhenStopped) {
 }
 
 TEST_F(ModelTest, PrewarmedSnowIsThereAtOnceAndStandsStillInAPause) {
-  Particles& snow = Emitter(R"(rate="50" life="4" prewarm="true" box="10 0 10" gravity="1")");
+  const Particles& snow = Emitter(R"(rate="50" life="4" prewarm="true" box="10 0 10" gravity="1")");
   Frames(1);
   EXPECT_NEAR(snow.Live().size(), 200, 2);
   const Vec3 before = snow.Live()[0].position;

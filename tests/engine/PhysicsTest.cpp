@@ -108,7 +108,7 @@ TEST_F(PhysicsTest, RaysRespectOrderLayerLengthAndStartOutside) {
   EXPECT_THAT(names(100), ElementsAre("Near", "Far"));
   EXPECT_THAT(names(100, "Car"), ElementsAre("Far"));
   EXPECT_THAT(names(3.4f), IsEmpty());
-  EXPECT_THAT(Physics::Raycast(ray, 100)->point, Near(Vec3(0, 0, 3.5)));
+  EXPECT_THAT(Physics::Raycast(ray, 100).value().point, Near(Vec3(0, 0, 3.5)));
   near.SetPosition({5, 0, 4});
   EXPECT_THAT(names(100), ElementsAre("Far"));
 }

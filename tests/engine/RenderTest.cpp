@@ -101,7 +101,7 @@ TEST_F(RenderTest, MarkingsStayOnTopOfWideGroundSeenFromAfar) {
   OnGround(R"(<node at="0 0.01 0" scale="40 1 135"><Mesh><quad color="#FF0000" glow="1"/></Mesh></node>)");
   Camera::Main()->GetNode().SetPosition({0, 130, -88});
   Camera::Main()->GetNode().SetLocalEuler({56, -8, 0});
-  for (float z = -40; z <= 60; z += 20) EXPECT_THAT(ColorAt({0, 0, z}), Looks(kRed)) << z;
+  for (const float z : {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f, 60.0f}) EXPECT_THAT(ColorAt({0, 0, z}), Looks(kRed)) << z;
 }
 
 TEST_F(RenderTest, ParticlesShowUnlessAMeshHidesThem) {
@@ -135,7 +135,7 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
     Draw();
     // Six cars drive off; three of them stop for long enough to count as at rest, and one of those then goes.
     for (int frame = 0; frame < 64; ++frame) {
-      for (int i = 0; i < (frame < 8 ? 6 : 3); ++i)
+      for (std::size_t i = 0; i < (frame < 8 ? 6u : 3u); ++i)
         cars[i * 5]->SetPosition(cars[i * 5]->Position() + Vec3{0.06f, 0, -0.1f});
       if (frame == 20) cars[1]->Require<Mesh>().paint = kBlack;
       if (frame == 30) cars[2]->Require<Mesh>().opacity = 0.5f;

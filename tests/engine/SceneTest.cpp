@@ -52,7 +52,7 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCallback) {
 
 TEST_F(SceneTest, SubscriptionsAndLoadsEndWithTheirOwner) {
   Node& gone = Make("<node/>");
-  Node& staying = Make("<node/>");
+  const Node& staying = Make("<node/>");
   Signal<int> signal;
   std::vector<std::string> heard;
   signal.Connect(staying, [&](int) { gone.Destroy(); });

@@ -144,7 +144,7 @@ TEST_F(StoreTest, DamagedFilesAreMovedAsideUntouched) {
   const std::string damaged[] = {
       "this is not a database, however long one looks at it",
       whole.substr(0, whole.size() / 2),
-      std::string(whole).replace(3 * 4096, 4096, 4096, '\xFF'),
+      std::string(whole).replace(std::size_t{3} * 4096, 4096, 4096, '\xFF'),
       folder.Read("save.db"),
   };
   for (int number = 0; const std::string& content : damaged) {

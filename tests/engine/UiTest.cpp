@@ -61,7 +61,7 @@ TEST_F(UiTest, TheGridSkipsInactiveChildrenAndFitsItsHeight) {
 }
 
 TEST_F(UiTest, TextWrapsBeforePunctuationCanBeginALineAndShrinksToFit) {
-  Node& canvas = Screen(R"(
+  const Node& canvas = Screen(R"(
     <node size="125 0"><Text text="一二三四，五" size="30" wrap="true" lineSpacing="1"/></node>
     <node size="100 40"><Text text="一二三四" size="40" align="left"/></node>)");
   EXPECT_THAT(canvas.Child(0).Require<Text>().Bounds().Size(), Near(Vec2(90, 60)));
@@ -70,7 +70,7 @@ TEST_F(UiTest, TextWrapsBeforePunctuationCanBeginALineAndShrinksToFit) {
 }
 
 TEST_F(UiTest, ATapGoesToTheFrontBlockerOnly) {
-  Node& canvas = Screen(R"(
+  const Node& canvas = Screen(R"(
     <node name="Back" stretch="all"><Button/></node>
     <node name="Dead" at="-200 0" size="100"><Button interactable="false"/></node>
     <node at="200 0" size="100"><Shape blocksPointer="true"/></node>

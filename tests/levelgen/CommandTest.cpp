@@ -26,6 +26,7 @@ class LevelGenCommand : public testing::Test {
     std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
     words.insert(words.end(), {"--out", out.string()});
     std::vector<const char*> argv;
+    argv.reserve(words.size());
     for (const std::string& word : words) argv.push_back(word.c_str());
     log.str("");
     return RunCommand(static_cast<int>(argv.size()), argv.data(), log);

@@ -56,7 +56,7 @@ TEST(LotLayout, CarsNeverOverlapAndNoOpeningIsOneCellWide) {
       std::ranges::replace(border, 'c', '.');
       EXPECT_THAT(border, testing::MatchesRegex("#(#|\\.\\.+)*#"));
     }
-    int cars = 0, obstacles = 0;
+    std::ptrdiff_t cars = 0, obstacles = 0;
     for (const auto& row : lot.mapState) {
       codes.insert(row.begin(), row.end());
       cars += std::ranges::count_if(row, [](int code) { return code >= kFirstCar && code < kHorWall; });

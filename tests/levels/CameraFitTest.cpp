@@ -27,8 +27,10 @@ float NarrowestCar(const Layout& layout, Vec3 position, const ScreenShape& scree
   const LotView view(layout.Center(), position, screen, kind);
   const std::vector<Rect> covered = KeepOut(screen, kind);
   float narrowest = ScreenShape::kWidth;
-  for (float x = 1; x <= layout.size.x - 1; x += 0.25f) {
-    for (float y = 1; y <= layout.size.y - 1; y += 0.25f) {
+  for (int column = 4; column <= 4 * (layout.size.x - 1); ++column) {
+    for (int row = 4; row <= 4 * (layout.size.y - 1); ++row) {
+      const float x = 0.25f * column;
+      const float y = 0.25f * row;
       for (const float height : {0.0f, 1.5f}) {
         const Vec2 point = view.Project(layout.World({x, y}, height));
         if (!Rect{{0, 0}, {ScreenShape::kWidth, screen.height}}.Contains(point)) return 0;

@@ -15,8 +15,8 @@ std::optional<float> Stop(const Layout& layout) {
 TEST(Lot, CarsBackOffToTheGapsOfTheGame) {
   struct Case {
     Layout ahead;
-    float center;
-    std::array<float, 3> gaps;  // Small, mid, big.
+    float center = 0;
+    std::array<float, 3> gaps{};  // Small, mid, big.
   };
   const Case cases[] = {
       {{.walls{{{19, 1}, kVertical}}}, 19.5f, {1.8f, 2.2f, 3}},

@@ -8,11 +8,12 @@
 namespace Quarvel {
 
 class OnlineTest : public GameTest {
- protected:
+ public:
   ~OnlineTest() override {
     for (const std::string& variable : m_settings) unsetenv(variable.c_str());
   }
 
+ protected:
   void SetSetting(const std::string& variable, const std::string& value) {
     setenv(m_settings.emplace_back(variable).c_str(), value.c_str(), 1);
   }

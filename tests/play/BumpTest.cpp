@@ -13,8 +13,8 @@ TEST_F(BumpTest, ACarBacksOffToTheGapOfWhatItHit) {
   // What is hit lies at the left end of the two middle rows; the gaps are a small, a mid and a big car's.
   const struct {
     std::array<std::string, 3> rows;
-    float center;
-    std::array<float, 3> gaps;
+    float center = 0;
+    std::array<float, 3> gaps{};
   } kCases[] = {{{"......", "|.....", "|....."}, 0, {1.8f, 2.2f, 3.0f}},
                 {{"......", "......", "..*..."}, 2, {1.8f, 2.4f, 3.15f}},
                 {{".BB...", ".BB...", ".BB..."}, 1.5f, {2.4f, 3.0f, 3.5f}},
@@ -27,7 +27,10 @@ TEST_F(BumpTest, ACarBacksOffToTheGapOfWhatItHit) {
     std::string picture = border;
     for (const int length : {5, 4, 3}) {
       const std::string car = "." + std::string(length, 'A') + std::string(7 - length, '.') + "\n";
-      picture += rows[0] + "........\n" + rows[1] + car + rows[2] + car + border;
+      picture += rows[0] + "........\n";
+      picture += rows[1] + car;
+      picture += rows[2] + car;
+      picture += border;
     }
     EnterLot(picture);
     for (int size = 0; size < 3; ++size) {
@@ -92,7 +95,7 @@ TEST(SwipeTest, ACarAnswersDragsWithinSixtyDegreesOfItsTiltedAxis) {
   const std::optional<bool> kNone;
   // Degrees clockwise from the screen's up, whose 17 is up the lot.
   const struct {
-    float degrees;
+    float degrees = 0;
     std::optional<bool> vertical, horizontal;
   } kCases[] = {{0, true, kNone},   {46, true, kNone},   {48, true, false},   {76, true, false},
                 {78, kNone, false}, {136, kNone, false}, {138, false, false}, {168, false, kNone},

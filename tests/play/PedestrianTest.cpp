@@ -117,7 +117,7 @@ TEST_F(PedestrianTest, TimeThatRunsOutDuringTheSomersaultWaitsItsTurn) {
 TEST_F(PedestrianTest, TheStreetCoinCanBeTappedOnlyWhileItShows) {
   EnterLot(kCrossing);
   int taps = 0;
-  Object listener;
+  const Object listener;
   TheLot().streetCoinTapped.Disconnect(TheLot());
   TheLot().streetCoinTapped.Connect(listener, [&] { ++taps; });
   const Node& coin = NodeAt("nowJumpCoin/金币");

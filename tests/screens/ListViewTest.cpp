@@ -19,6 +19,7 @@ class RowList : public Hrd::BaseVerticalScrollView<Row> {
 
 std::vector<Row> Rows(int count, const std::function<float(int)>& height) {
   std::vector<Row> rows;
+  rows.reserve(count);
   for (int i = 0; i < count; ++i) rows.push_back({height(i), i});
   return rows;
 }
@@ -43,7 +44,7 @@ class ListViewTest : public GameTest {
       runtime.components.Add<RowList>("RowList");
     };
     StartEmpty();
-    Node& node = Instantiate("ui/Rows", Drive().Open("ui/parts/Dimmer"));
+    const Node& node = Instantiate("ui/Rows", Drive().Open("ui/parts/Dimmer"));
     list = node.Require<RowList>();
     view = node.Require<ScrollView>();
   }

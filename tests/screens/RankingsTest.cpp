@@ -42,6 +42,7 @@ class RankingsTest : public HubDialogTest {
 
   std::vector<RankList> Asked() const {
     std::vector<RankList> lists;
+    lists.reserve(requests.size());
     for (const Request& request : requests) lists.push_back(request.list);
     return lists;
   }
@@ -288,7 +289,7 @@ TEST_F(RankingsTest, TheProfileOfferAfterAWinLeadsNowhere) {
 TEST_F(RankingsTest, AnAwardPaysByTheBandsOfItsRanksAndNothingWhenUnranked) {
   const struct {
     std::optional<int> day, week;
-    int coins, medals;
+    int coins = 0, medals = 0;
   } kAwards[] = {{1, 1, 10000, 100}, {5, {}, 1800, 18}, {6, {}, 1600, 16}, {{}, 70, 5500, 55},
                  {{}, 71, 5000, 50}, {0, 11, 6500, 65}, {-1, 0, 0, 0}};
   const auto record = [](std::optional<int> rank) {

@@ -102,6 +102,7 @@ TEST_F(EffectsTest, ATrailKeepsItsParentsLastLongStepsAndASpinnerTurnsClockwise)
     DrawList list;
     PaintCanvases(list);
     std::vector<Vec2> corners;
+    corners.reserve(list.vertices.size());
     for (const UiVertex& vertex : list.vertices) corners.push_back(vertex.position - ScreenSize() / 2.0f);
     return corners;
   };

@@ -145,7 +145,7 @@ TEST_F(SkinShopTest, AnInvitationSkinUnlocksAndASharedOneDoesNot) {
 TEST_F(SkinShopTest, APressThatMovesTwelvePixelsScrollsAndAShorterOneClicksWhereItBegan) {
   Play(5);
   OpenShop();
-  const Rect cell = Driver::FindButton("Skin1")->rect;
+  const Rect cell = Driver::FindButton("Skin1").value().rect;
   Drive().Drag(cell.Center(), cell.Center() + Vec2{12, 0});
   EXPECT_TRUE(Wears(SkinType::Car, 0));
 
@@ -153,7 +153,7 @@ TEST_F(SkinShopTest, APressThatMovesTwelvePixelsScrollsAndAShorterOneClicksWhere
   Drive().Drag(edge, edge + Vec2{11, 0});
   EXPECT_TRUE(Wears(SkinType::Car, 1));
 
-  const Vec2 first = Driver::FindButton("Skin0")->rect.Center();
+  const Vec2 first = Driver::FindButton("Skin0").value().rect.Center();
   Drive().Drag(first, first - Vec2{0, 400});
   Wait(1);
   EXPECT_TRUE(Wears(SkinType::Car, 1));

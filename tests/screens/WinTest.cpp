@@ -129,7 +129,7 @@ TEST_F(WinTest, TwoFingersAndRepeatedTapsArePaidOnce) {
   Win();
   Press("seeAdBtn");
   CloseVideo();
-  const Vec2 button = Driver::FindButton("startBtn")->rect.Center();
+  const Vec2 button = Driver::FindButton("startBtn").value().rect.Center();
   Drive().Pinch(button, 40, 40);
   for (int tap = 0; tap < 5; ++tap) Drive().Tap(button);
   ExpectLevelStarts(6);

@@ -15,6 +15,9 @@
 namespace Quarvel {
 
 class GameTest : public testing::Test {
+ public:
+  ~GameTest() override;
+
  protected:
   using Place = std::source_location;
 
@@ -31,7 +34,6 @@ class GameTest : public testing::Test {
   };
 
   GameTest();
-  ~GameTest() override;
 
   // Before the start.
 

@@ -16,6 +16,7 @@ Process::Process(std::vector<std::string> command, std::string_view input) {
   m_files.Write("in", input);
   const std::filesystem::path streams[] = {m_files / "in", m_files / "out", m_files / "err"};
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -50,6 +50,9 @@ void RunUntil(Window& window, const Action& player, const std::function<bool()>&
 
 /// Runs the window's loop in this process, on a screen that is one large pad.
 class WindowTest : public GameTest {
+ public:
+  ~WindowTest() override { Stop(); }
+
  protected:
   WindowTest() {
     options.screenSize = window.GetViewport().size;
@@ -57,7 +60,6 @@ class WindowTest : public GameTest {
     StartEmpty();
     probe = Drive().Open("Pad").Add<PointerProbe>();
   }
-  ~WindowTest() override { Stop(); }
 
   void RunUntil(const Action& player, const std::function<bool()>& done) { Quarvel::RunUntil(window, player, done); }
 
@@ -113,9 +115,11 @@ TEST_F(WindowTest, OutOfSightTheGameSavesAndStandsStill) {
 
 /// A new player's first level, in the real window.
 class FirstLevelTest : public LotTest {
+ public:
+  ~FirstLevelTest() override { Stop(); }
+
  protected:
   FirstLevelTest() { options.screenSize = window.GetViewport().size; }
-  ~FirstLevelTest() override { Stop(); }
 
   Desktop desktop;
   Window window{"Quarvel"};
