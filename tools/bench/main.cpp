@@ -73,14 +73,15 @@ int main(int argc, char** argv) {
     if (settings.shortRun) settings.restFrames = kShortRestFrames;
     if (levels.empty()) levels = settings.shortRun ? std::vector{kShortLevel} : std::vector{kSmall, kLarge};
 
+    std::vector<std::string> buttons = DisplayButtons();
+    if (settings.shortRun) buttons.resize(1);
     std::vector<Job> jobs;
+    jobs.reserve(levels.size() + 2 + buttons.size());
     for (const int level : levels) {
       jobs.push_back({fmt::format("level {}", level), [=] { return MeasureLot(settings, level) + '\n'; }});
     }
     jobs.push_back({"the city", [=] { return MeasureCity(settings) + '\n'; }});
     jobs.push_back({"the grid puzzle", [=] { return MeasurePuzzle(settings) + '\n'; }});
-    std::vector<std::string> buttons = DisplayButtons();
-    if (settings.shortRun) buttons.resize(1);
     for (const std::string& button : buttons) {
       const bool first = &button == &buttons.front();
       jobs.push_back({button, [=] {
