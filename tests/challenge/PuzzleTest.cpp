@@ -269,6 +269,19 @@ TEST_F(PuzzleTest, TheTutorialAllowsOneCarAtATimeAndItsHandsWin) {
   EXPECT_EQ(Save().GetCoin(), kCoins - kPrice + kPrize);
 }
 
+TEST_F(PuzzleTest, ATutorialStepsCarMayGoEitherWayAndTheNextStepFollowsWhileTheGameIsHeld) {
+  constexpr int kFirstStepsCar = 1;
+  StartGame();
+  Enter(Hrd::HrdGame::kTutorialLevel);
+  Flick(kFirstStepsCar, kDownwards);
+  Time::SetScale(0);
+  Wait(0.2);
+  EXPECT_TRUE(HasText("再次移动车辆,让出生命通道"));
+  Time::SetScale(1);
+  Settle();
+  EXPECT_EQ(CellOf(kFirstStepsCar), (Cell{5, 2}));
+}
+
 TEST_F(PuzzleTest, TheTutorialEndsWhenItsStepsCarIsGone) {
   constexpr std::string_view kOnlyTheFirst = "...... ...... ##A... ..A... ...... ......";
   StartGame();
