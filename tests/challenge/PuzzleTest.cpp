@@ -97,6 +97,15 @@ TEST_F(PuzzleTest, TheLastStepWinsAndTheAmbulanceLeavesThroughTheGateWithLightAn
   nextBlink();
   EXPECT_NEAR(nextBlink(), 0.6, 0.03);
 
+  // Of the border's 6 + 6 + 4 corners + 6 + 6 pieces, only the right one of the ambulance's row is missing.
+  std::vector<Vec3> gaps;
+  const std::vector<Node*> pieces = NodeAt("wallParent").Children();
+  for (const Node* piece : pieces) {
+    if (!piece->ActiveSelf()) gaps.push_back(piece->LocalPosition());
+  }
+  EXPECT_EQ(pieces.size(), 28);
+  EXPECT_THAT(gaps, testing::ElementsAre(Vec3{6.3f, 0, -1.5f}));
+
   Swipe(kAmbulance, kRightwards);
   Wait(0.5);
   EXPECT_TRUE(SirenSounds());
