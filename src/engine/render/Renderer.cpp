@@ -32,6 +32,7 @@ struct Renderer::Passes {
     PaintCanvases(screens);
     sprites.Draw(screens, origin, size, stats.ui);
     sprites.DropUnused();
+    sprites.UploadAhead();
   }
 
   SpriteDrawer sprites;

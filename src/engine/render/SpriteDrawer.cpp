@@ -1,9 +1,10 @@
 #include "engine/render/SpriteDrawer.h"
 
-#include <bit>
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/render/Mipmaps.h"
 
 namespace Quarvel {
 namespace {
@@ -11,18 +12,11 @@ namespace {
 /// Plain triangles that cover more pixels than this are worth a call of their own, which reads no texture.
 constexpr float kLargeArea = 40'000;
 
-Gl::Texture LoadTexture(const std::filesystem::path& file) {
-  // A damaged picture is reported once and drawn as nothing.
-  Bitmap bitmap{{1, 1}, {glm::u8vec4{0}}};
-  Guarded([&] { bitmap = Bitmap::Load(file); });
-  for (glm::u8vec4& pixel : bitmap.pixels) pixel = {(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
-  const int levels = std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y)));
-  Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, bitmap.size, GL_LINEAR, levels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                  bitmap.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  return texture;
-}
+/// Reading a picture takes longer than drawing it, and the game's own thread has the frame to draw.
+int WorkerThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4); }
+
+/// Of a frame's end. The software renderer pays most of a new texture's time in fresh memory, about 1 ms a megabyte.
+constexpr std::chrono::duration<double, std::milli> kUploadAhead{4};
 
 void DrawIndexed(std::uint32_t first, std::uint32_t end, PassStats& stats) {
   if (first == end) return;
@@ -45,7 +39,53 @@ std::pair<std::uint32_t, float> PlainRun(const DrawList& list, std::uint32_t fir
 
 }  // namespace
 
-SpriteDrawer::GpuSprite::GpuSprite(const Sprite& sprite) : texture(LoadTexture(sprite.file)) {}
+SpriteDrawer::GpuSprite::GpuSprite(const std::vector<Bitmap>& levels)
+    : texture(Gl::MakeTexture(GL_RGBA8, levels.front().size, GL_LINEAR, static_cast<int>(levels.size()))) {
+  for (int level = 0; const Bitmap& bitmap : levels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+  }
+}
+
+SpriteDrawer::SpriteDrawer()
+    : m_workers(WorkerThreads()), m_listener([this](const Ref<Sprite>& sprite) { Foresee(sprite); }) {}
+
+void SpriteDrawer::Foresee(const Ref<Sprite>& sprite) {
+  m_foreseen[sprite.get()] = {
+      sprite, m_workers.Post<std::vector<Bitmap>>([file = sprite->file] { return TextureLevels(file); })};
+}
+
+void SpriteDrawer::DropUnused() {
+  m_sprites.DropUnused();
+  std::erase_if(m_foreseen, [](const auto& entry) { return entry.second.sprite.expired(); });
+}
+
+void SpriteDrawer::UploadAhead() {
+  std::vector<Ref<Sprite>> ready;
+  for (const auto& entry : m_foreseen) {
+    const Foreseen& foreseen = entry.second;
+    if (Ref<Sprite> sprite = foreseen.sprite.lock(); sprite && foreseen.levels->Ready()) ready.push_back(sprite);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  for (const Ref<Sprite>& sprite : ready) {
+    if (std::chrono::steady_clock::now() - start > kUploadAhead) break;
+    m_sprites.Get(sprite, [&] { return GpuSprite(TakeLevels(*sprite)); });
+  }
+}
+
+std::vector<Bitmap> SpriteDrawer::TakeLevels(const Sprite& sprite) {
+  // A damaged picture is reported once and drawn as nothing.
+  std::vector<Bitmap> levels{{{1, 1}, {glm::u8vec4{0}}}};
+  const auto foreseen = m_foreseen.find(&sprite);
+  if (foreseen == m_foreseen.end() || foreseen->second.sprite.expired()) {
+    Guarded([&] { levels = TextureLevels(sprite.file); });
+    return levels;
+  }
+  const std::shared_ptr<Workers::Job<std::vector<Bitmap>>> job = std::move(foreseen->second.levels);
+  m_foreseen.erase(foreseen);
+  Guarded([&] { levels = job->Take(); });
+  return levels;
+}
 
 template <class Vertex>
 void SpriteDrawer::Begin(const std::vector<Vertex>& vertices, const Mat4& toClip) {
@@ -112,7 +152,7 @@ void SpriteDrawer::Draw(const CardList& list, const Mat4& toClip, PassStats& sta
 }
 
 void SpriteDrawer::UseSprite(const Ref<Sprite>& sprite, bool grey, bool additive) {
-  glBindTexture(GL_TEXTURE_2D, m_sprites.Get(sprite).texture);
+  glBindTexture(GL_TEXTURE_2D, m_sprites.Get(sprite, [&] { return GpuSprite(TakeLevels(*sprite)); }).texture);
   m_spriteProgram.Use();
   m_spriteProgram.Set("grey", grey ? 1.0f : 0.0f);
   m_spriteProgram.Set("covering", additive ? 0.0f : 1.0f);

@@ -1,6 +1,8 @@
 // Draws blended triangles: the screens, and the particles that are pictures.
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Renderer.h"
@@ -28,20 +30,35 @@ struct CardList {
   std::vector<Batch> batches;
 };
 
+/// Each picture's pixels are read on a worker as soon as the picture is loaded, which is often a frame or more before
+/// it is first drawn. They become a texture between frames when they are ready in time, or else when first drawn.
 class SpriteDrawer {
  public:
+  SpriteDrawer();
+
   /// Into the viewport, which is `size` pixels large and lies at `origin`.
   void Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, PassStats& stats);
   void Draw(const CardList& list, const Mat4& toClip, PassStats& stats);
-  void DropUnused() { m_sprites.DropUnused(); }
+  void DropUnused();
+  /// After a frame: makes textures, for a few milliseconds at most, of pictures that the workers have read and that
+  /// have not been drawn yet, so that the frame that first draws them has less to do.
+  void UploadAhead();
 
  private:
   /// Premultiplied, with mipmaps.
   struct GpuSprite {
-    explicit GpuSprite(const Sprite& sprite);
+    explicit GpuSprite(const std::vector<Bitmap>& levels);
 
     Gl::Texture texture;
   };
+
+  struct Foreseen {
+    std::weak_ptr<const Sprite> sprite;
+    std::shared_ptr<Workers::Job<std::vector<Bitmap>>> levels;
+  };
+
+  void Foresee(const Ref<Sprite>& sprite);
+  std::vector<Bitmap> TakeLevels(const Sprite& sprite);
 
   template <class Vertex>
   void Begin(const std::vector<Vertex>& vertices, const Mat4& toClip);
@@ -58,6 +75,10 @@ class SpriteDrawer {
   Gl::Texture m_glyphs = Gl::MakeTexture(GL_R8, glm::ivec2{GlyphAtlas::kSize}, GL_LINEAR);
   bool m_hasGlyphs = false;
   GpuCache<Sprite, GpuSprite> m_sprites;
+  std::unordered_map<const Sprite*, Foreseen> m_foreseen;
+  /// Last, so that it stops hearing of pictures before the rest goes.
+  Workers m_workers;
+  Assets::SpriteListener m_listener;
 };
 
 }  // namespace Quarvel
