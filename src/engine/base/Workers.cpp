@@ -2,8 +2,17 @@
 
 namespace Quarvel {
 
-Workers::Workers(int threads) {
-  for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Serve(); });
+Workers::Workers(int threads, std::function<void()> prepare) {
+  for (int i = 0; i < threads; ++i) {
+    m_threads.emplace_back([this, prepare] {
+      try {
+        if (prepare) prepare();
+      } catch (...) {
+        // Met again where it matters.
+      }
+      Serve();
+    });
+  }
 }
 
 Workers::~Workers() {
@@ -16,10 +25,10 @@ Workers::~Workers() {
   for (std::thread& thread : m_threads) thread.join();
 }
 
-void Workers::Queue(const std::shared_ptr<Task>& task) {
+void Workers::Queue(const std::shared_ptr<Task>& task, bool urgent) {
   {
     const std::scoped_lock lock(m_mutex);
-    m_queue.push_back(task);
+    urgent ? m_queue.push_front(task) : m_queue.push_back(task);
   }
   m_wake.notify_one();
 }

@@ -34,12 +34,6 @@ class Workers {
    public:
     explicit Job(std::function<T()> work) : m_work(std::move(work)) {}
 
-    /// Whether `Take` would return at once.
-    bool Ready() {
-      const std::scoped_lock lock(m_mutex);
-      return m_done;
-    }
-
     /// Once only. Rethrows what the work threw.
     T Take() {
       if (Task::Claim()) Run();
@@ -75,21 +69,24 @@ class Workers {
     bool m_done = false;
   };
 
-  explicit Workers(int threads);
+  /// Each thread runs `prepare` first, as for something that each thread needs of its own. What it throws is dropped:
+  /// the same failure meets whoever needs the thing next.
+  explicit Workers(int threads, std::function<void()> prepare = {});
   /// Work begun is finished; work not begun is left to be run by whoever takes it.
   ~Workers();
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
+  /// Urgent work goes before the rest: its owner is about to wait for it.
   template <class T>
-  std::shared_ptr<Job<T>> Post(std::function<T()> work) {
+  std::shared_ptr<Job<T>> Post(std::function<T()> work, bool urgent = false) {
     auto job = std::make_shared<Job<T>>(std::move(work));
-    Queue(std::shared_ptr<Task>(job, static_cast<Task*>(job.get())));
+    Queue(std::shared_ptr<Task>(job, static_cast<Task*>(job.get())), urgent);
     return job;
   }
 
  private:
-  void Queue(const std::shared_ptr<Task>& task);
+  void Queue(const std::shared_ptr<Task>& task, bool urgent);
   void Serve();
 
   std::mutex m_mutex;

@@ -1,6 +1,5 @@
 #include "engine/render/SpriteDrawer.h"
 
-#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
@@ -11,12 +10,6 @@ namespace {
 
 /// Plain triangles that cover more pixels than this are worth a call of their own, which reads no texture.
 constexpr float kLargeArea = 40'000;
-
-/// Reading a picture takes longer than drawing it, and the game's own thread has the frame to draw.
-int WorkerThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4); }
-
-/// Of a frame's end. The software renderer pays most of a new texture's time in fresh memory, about 1 ms a megabyte.
-constexpr std::chrono::duration<double, std::milli> kUploadAhead{4};
 
 void DrawIndexed(std::uint32_t first, std::uint32_t end, PassStats& stats) {
   if (first == end) return;
@@ -47,8 +40,8 @@ SpriteDrawer::GpuSprite::GpuSprite(const std::vector<Bitmap>& levels)
   }
 }
 
-SpriteDrawer::SpriteDrawer()
-    : m_workers(WorkerThreads()), m_listener([this](const Ref<Sprite>& sprite) { Foresee(sprite); }) {}
+SpriteDrawer::SpriteDrawer(Workers& workers)
+    : m_workers(workers), m_listener([this](const Ref<Sprite>& sprite) { Foresee(sprite); }) {}
 
 void SpriteDrawer::Foresee(const Ref<Sprite>& sprite) {
   m_foreseen[sprite.get()] = {
@@ -58,19 +51,6 @@ void SpriteDrawer::Foresee(const Ref<Sprite>& sprite) {
 void SpriteDrawer::DropUnused() {
   m_sprites.DropUnused();
   std::erase_if(m_foreseen, [](const auto& entry) { return entry.second.sprite.expired(); });
-}
-
-void SpriteDrawer::UploadAhead() {
-  std::vector<Ref<Sprite>> ready;
-  for (const auto& entry : m_foreseen) {
-    const Foreseen& foreseen = entry.second;
-    if (Ref<Sprite> sprite = foreseen.sprite.lock(); sprite && foreseen.levels->Ready()) ready.push_back(sprite);
-  }
-  const auto start = std::chrono::steady_clock::now();
-  for (const Ref<Sprite>& sprite : ready) {
-    if (std::chrono::steady_clock::now() - start > kUploadAhead) break;
-    m_sprites.Get(sprite, [&] { return GpuSprite(TakeLevels(*sprite)); });
-  }
 }
 
 std::vector<Bitmap> SpriteDrawer::TakeLevels(const Sprite& sprite) {

@@ -31,18 +31,15 @@ struct CardList {
 };
 
 /// Each picture's pixels are read on a worker as soon as the picture is loaded, which is often a frame or more before
-/// it is first drawn. They become a texture between frames when they are ready in time, or else when first drawn.
+/// it is first drawn, and they become a texture when it is.
 class SpriteDrawer {
  public:
-  SpriteDrawer();
+  explicit SpriteDrawer(Workers& workers);
 
   /// Into the viewport, which is `size` pixels large and lies at `origin`.
   void Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, PassStats& stats);
   void Draw(const CardList& list, const Mat4& toClip, PassStats& stats);
   void DropUnused();
-  /// After a frame: makes textures, for a few milliseconds at most, of pictures that the workers have read and that
-  /// have not been drawn yet, so that the frame that first draws them has less to do.
-  void UploadAhead();
 
  private:
   /// Premultiplied, with mipmaps.
@@ -76,8 +73,8 @@ class SpriteDrawer {
   bool m_hasGlyphs = false;
   GpuCache<Sprite, GpuSprite> m_sprites;
   std::unordered_map<const Sprite*, Foreseen> m_foreseen;
+  Workers& m_workers;
   /// Last, so that it stops hearing of pictures before the rest goes.
-  Workers m_workers;
   Assets::SpriteListener m_listener;
 };
 
