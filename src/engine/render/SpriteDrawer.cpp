@@ -10,6 +10,12 @@ namespace {
 
 /// Plain triangles that cover more pixels than this are worth a call of their own, which reads no texture.
 constexpr float kLargeArea = 40'000;
+/// Drawn frames. A screen's pictures are loaded a frame or two before it shows them.
+constexpr std::int64_t kFramesToKeepForeseen = 60;
+/// Read ahead at once, as when a game starts and loads much that it shows later: the rest is read when first drawn.
+constexpr double kMostBytesForeseen = 32 << 20;
+/// A pixel and its share of the smaller levels.
+constexpr double kBytesWithLevels = 4 * 4.0 / 3;
 
 void DrawIndexed(std::uint32_t first, std::uint32_t end, PassStats& stats) {
   if (first == end) return;
@@ -44,13 +50,25 @@ SpriteDrawer::SpriteDrawer(Workers& workers)
     : m_workers(workers), m_listener([this](const Ref<Sprite>& sprite) { Foresee(sprite); }) {}
 
 void SpriteDrawer::Foresee(const Ref<Sprite>& sprite) {
+  const auto bytes = [](const Sprite& picture) {
+    const Vec2 pixels = picture.size * Sprite::kPixelsPerUnit;
+    return static_cast<double>(pixels.x * pixels.y) * kBytesWithLevels;
+  };
+  double held = bytes(*sprite);
+  for (const auto& entry : m_foreseen) {
+    if (const Ref<Sprite> other = entry.second.sprite.lock()) held += bytes(*other);
+  }
+  if (held > kMostBytesForeseen) return;
   m_foreseen[sprite.get()] = {
-      sprite, m_workers.Post<std::vector<Bitmap>>([file = sprite->file] { return TextureLevels(file); })};
+      sprite, m_workers.Post<std::vector<Bitmap>>([file = sprite->file] { return TextureLevels(file); }), m_frames};
 }
 
 void SpriteDrawer::DropUnused() {
   m_sprites.DropUnused();
-  std::erase_if(m_foreseen, [](const auto& entry) { return entry.second.sprite.expired(); });
+  ++m_frames;
+  std::erase_if(m_foreseen, [this](const auto& entry) {
+    return entry.second.sprite.expired() || entry.second.frame < m_frames - kFramesToKeepForeseen;
+  });
 }
 
 std::vector<Bitmap> SpriteDrawer::TakeLevels(const Sprite& sprite) {

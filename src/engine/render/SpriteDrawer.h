@@ -39,6 +39,8 @@ class SpriteDrawer {
   /// Into the viewport, which is `size` pixels large and lies at `origin`.
   void Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, PassStats& stats);
   void Draw(const CardList& list, const Mat4& toClip, PassStats& stats);
+  /// Once a frame, after drawing. Pixels read ahead and not drawn for a while are let go of, since much that is loaded
+  /// early waits long to be shown; they are read again when it is.
   void DropUnused();
 
  private:
@@ -52,6 +54,7 @@ class SpriteDrawer {
   struct Foreseen {
     std::weak_ptr<const Sprite> sprite;
     std::shared_ptr<Workers::Job<std::vector<Bitmap>>> levels;
+    std::int64_t frame = 0;
   };
 
   void Foresee(const Ref<Sprite>& sprite);
@@ -73,6 +76,7 @@ class SpriteDrawer {
   bool m_hasGlyphs = false;
   GpuCache<Sprite, GpuSprite> m_sprites;
   std::unordered_map<const Sprite*, Foreseen> m_foreseen;
+  std::int64_t m_frames = 0;
   Workers& m_workers;
   /// Last, so that it stops hearing of pictures before the rest goes.
   Assets::SpriteListener m_listener;
