@@ -2,7 +2,7 @@
 
 namespace Quarvel {
 
-Workers::Workers(int threads, std::function<void()> prepare) {
+Workers::Workers(int threads, const std::function<void()>& prepare) {
   for (int i = 0; i < threads; ++i) {
     m_threads.emplace_back([this, prepare] {
       try {

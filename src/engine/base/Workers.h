@@ -40,7 +40,7 @@ class Workers {
       std::unique_lock lock(m_mutex);
       m_finished.wait(lock, [this] { return m_done; });
       if (m_error) std::rethrow_exception(m_error);
-      return std::move(*m_result);
+      return std::move(m_result).value();
     }
 
    private:
@@ -71,7 +71,7 @@ class Workers {
 
   /// Each thread runs `prepare` first, as for something that each thread needs of its own. What it throws is dropped:
   /// the same failure meets whoever needs the thing next.
-  explicit Workers(int threads, std::function<void()> prepare = {});
+  explicit Workers(int threads, const std::function<void()>& prepare = {});
   /// Work begun is finished; work not begun is left to be run by whoever takes it.
   ~Workers();
   Workers(const Workers&) = delete;

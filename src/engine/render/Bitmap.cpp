@@ -160,7 +160,7 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
       stbi_image_free);
   if (!pixels) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), stbi_failure_reason()));
   const auto* first = reinterpret_cast<const glm::u8vec4*>(pixels.get());
-  bitmap.pixels.assign(first, first + bitmap.size.x * bitmap.size.y);
+  bitmap.pixels.assign(first, first + std::ptrdiff_t{bitmap.size.x} * bitmap.size.y);
   return bitmap;
 }
 

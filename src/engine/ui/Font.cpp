@@ -95,7 +95,8 @@ std::optional<GlyphCache::Raster> Rasterize(char32_t character, int pixelSize, f
   GlyphCache::Raster raster{{}, {bitmap.width, bitmap.rows}, {drawn.left, drawn.top}};
   raster.pixels.resize(std::size_t(raster.size.x) * raster.size.y);
   for (int row = 0; row < raster.size.y; ++row) {
-    std::copy_n(bitmap.buffer + row * bitmap.pitch, raster.size.x, &raster.pixels[row * raster.size.x]);
+    std::copy_n(bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch, raster.size.x,
+                &raster.pixels[std::size_t(row) * raster.size.x]);
   }
   return raster;
 }
@@ -180,7 +181,7 @@ GlyphCache::Glyph GlyphCache::Place(const std::optional<Raster>& raster) {
   if (raster->size.x == 0 || m_overflowed) return {};
 
   for (int row = 0; row < raster->size.y; ++row) {
-    std::copy_n(&raster->pixels[row * raster->size.x], raster->size.x,
+    std::copy_n(&raster->pixels[std::size_t(row) * raster->size.x], raster->size.x,
                 &m_atlas.pixels[(m_pen.y + kGlyphMargin + row) * GlyphAtlas::kSize + m_pen.x + kGlyphMargin]);
   }
   MarkChanged(m_pen.y, m_pen.y + size.y);
