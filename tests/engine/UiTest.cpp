@@ -195,15 +195,15 @@ TEST_F(UiTest, GlyphsDrawnTogetherLieWhereGlyphsDrawnOneAtATimeDo) {
   for (const auto& [character, size, outline] : asked) alone.Get(character, size, outline);
 
   Workers workers(3);
-  for (Workers* helpers : {&workers, static_cast<Workers*>(nullptr)}) {
+  for (Workers* pool : {&workers, static_cast<Workers*>(nullptr)}) {
     GlyphCache together;
     together.Note(true);
     for (const auto& [character, size, outline] : asked) {
       EXPECT_TRUE(together.Get(character, size, outline).area.Empty());
     }
     together.Note(false);
-    EXPECT_TRUE(together.DrawNoted(helpers));
-    EXPECT_FALSE(together.DrawNoted(helpers));
+    EXPECT_TRUE(together.DrawNoted(pool));
+    EXPECT_FALSE(together.DrawNoted(pool));
     EXPECT_TRUE(together.Atlas().pixels == alone.Atlas().pixels);
     for (const auto& [character, size, outline] : asked) {
       const GlyphCache::Glyph& mine = together.Get(character, size, outline);
