@@ -10,7 +10,7 @@ find_package(spdlog REQUIRED)
 find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Platform REQUIRED egl fontconfig freetype2 glesv2 libcurl sdl2 SDL2_mixer sqlite3 stb)
+pkg_check_modules(Platform REQUIRED egl fontconfig freetype2 glesv2 libcurl libdeflate sdl2 SDL2_mixer sqlite3 stb)
 # Without the packages' own macro definitions, which would rule out the shared precompiled header.
 add_library(quarvel_platform INTERFACE)
 target_include_directories(quarvel_platform SYSTEM INTERFACE ${Platform_INCLUDE_DIRS})

@@ -37,11 +37,13 @@ void SceneRoot::OnFirstFrame() {
   MyPlatformUtils::FixTouchEvent();
 }
 
-void SceneRoot::ApplyQuality() {
+void SceneRoot::ApplyQuality() const {
   const MyPlatformUtils::State& platform = MyPlatformUtils::Statics();
   GraphicsUtils::DoOptimize();
   platform.sNeedShadow ? DontDestroy::OpenShadow() : DontDestroy::CloseShadow();
-  if (platform.sNeedAA && Camera::Main()) MyBehaviourExt::GetOrAddComponent<Fxaa>(*Camera::Main());
+  // Only the lots and the grid puzzle are smoothed; the city is drawn as it is.
+  const bool smoothed = m_id != SceneId::Build;
+  if (platform.sNeedAA && smoothed && Camera::Main()) MyBehaviourExt::GetOrAddComponent<Fxaa>(*Camera::Main());
 }
 
 }  // namespace Quarvel

@@ -45,7 +45,7 @@ class SceneRoot : public Component {
 
  private:
   void OnFirstFrame() final;
-  static void ApplyQuality();
+  void ApplyQuality() const;
 
   static inline Handle<SceneRoot> s_current;
 

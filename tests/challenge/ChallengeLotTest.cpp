@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "levels/CameraFit.h"
 #include "levels/Picture.h"
+#include "play/CameraAdapter.h"
 #include "play/Car.h"
 #include "play/Lot.h"
+#include "play/Scenery.h"
 
 namespace Quarvel {
 namespace {
@@ -282,6 +284,31 @@ TEST_F(ChallengeLotTest, ItemsHoldTheLimitAndGrantTheCataloguesAmounts) {
   }
   WaitForDialog("ChallengeWinPanel");
   EXPECT_EQ(State(1), 3) << "a removed car takes no step";
+}
+
+TEST_F(ChallengeLotTest, TheCameraComesAsNearOnATabletAsTheShapeAloneAllows) {
+  for (const auto& [size, nearer] : {std::pair{glm::ivec2{720, 1280}, 10.0f}, {{1536, 2048}, 26.667f}}) {
+    options.screenSize = size;
+    Enter(kPair, {.kind = ChallengeLimits::kSteps, .limit = 6});
+    const Vec3 center = Lot::Current()->GetScenery().Center().Position();
+    const Vec3 table = SceneRoot::Current()->m_CameraParams.Get(1, CameraParamsSO::kChallenge);
+    EXPECT_LT(glm::distance(Camera::Main()->GetNode().Position(), table - Normalized(table - center) * nearer), 0.01f)
+        << size.x;
+    Stop();
+  }
+
+  // The table's own positions are found with the fitting camera, which pays no heed to what the table says now.
+  WriteLot(kPair, {.kind = ChallengeLimits::kSteps, .limit = 6});
+  WriteAsset("cameras/challenge.json", Levels::CameraTableRecord({{1, Vec3{0, 300, -200}}}).dump());
+  StartGame();
+  DontDestroy::Instance->m_CollectChallengeCameraParam = true;
+  OpenList();
+  EnterFromList();
+  Wait(3);
+  // Near the right edge, and a little beside it after the last shift.
+  const float right = Camera::Main()->WorldToViewport(Lot::Current()->GetScenery().RightTop().Position()).x;
+  EXPECT_GT(right, CameraAdapter::kVPX - 0.03f);
+  EXPECT_LT(right, 1.0f);
 }
 
 TEST_F(ChallengeLotTest, ABadFileIsNamedAndLeadsBackToTheList) {

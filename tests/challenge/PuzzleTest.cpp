@@ -97,6 +97,15 @@ TEST_F(PuzzleTest, TheLastStepWinsAndTheAmbulanceLeavesThroughTheGateWithLightAn
   nextBlink();
   EXPECT_NEAR(nextBlink(), 0.6, 0.03);
 
+  // Of the border's 6 + 6 + 4 corners + 6 + 6 pieces, only the right one of the ambulance's row is missing.
+  std::vector<Vec3> gaps;
+  const std::vector<Node*> pieces = NodeAt("wallParent").Children();
+  for (const Node* piece : pieces) {
+    if (!piece->ActiveSelf()) gaps.push_back(piece->LocalPosition());
+  }
+  EXPECT_EQ(pieces.size(), 28);
+  EXPECT_THAT(gaps, testing::ElementsAre(Vec3{6.3f, 0, -1.5f}));
+
   Swipe(kAmbulance, kRightwards);
   Wait(0.5);
   EXPECT_TRUE(SirenSounds());
@@ -267,6 +276,19 @@ TEST_F(PuzzleTest, TheTutorialAllowsOneCarAtATimeAndItsHandsWin) {
   Press("直接领取");
   WaitForScreen("ChallengePanel");
   EXPECT_EQ(Save().GetCoin(), kCoins - kPrice + kPrize);
+}
+
+TEST_F(PuzzleTest, ATutorialStepsCarMayGoEitherWayAndTheNextStepFollowsWhileTheGameIsHeld) {
+  constexpr int kFirstStepsCar = 1;
+  StartGame();
+  Enter(Hrd::HrdGame::kTutorialLevel);
+  Flick(kFirstStepsCar, kDownwards);
+  Time::SetScale(0);
+  Wait(0.2);
+  EXPECT_TRUE(HasText("再次移动车辆,让出生命通道"));
+  Time::SetScale(1);
+  Settle();
+  EXPECT_EQ(CellOf(kFirstStepsCar), (Cell{5, 2}));
 }
 
 TEST_F(PuzzleTest, TheTutorialEndsWhenItsStepsCarIsGone) {

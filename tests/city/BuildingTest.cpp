@@ -170,5 +170,27 @@ TEST_F(BuildingTest, TheLastBuildingOfAnAreaBringsFireworksAndPeople) {
   EXPECT_EQ(All<BuildTrimPatrol>().size(), 2) << "they are there on the next visit";
 }
 
+TEST_F(BuildingTest, AFinishedCityOpensOnBuildingOneOrElseOnItsOwnViewAndIsFullOfPeople) {
+  // Only 上海 holds building 1; 深圳's origin lies outside the town, so it has a view of its own.
+  const struct {
+    int city;
+    std::optional<Vec3> view;
+  } kCities[] = {{1, std::nullopt}, {2, Vec3{0}}, {3, Vec3{0}}, {4, Vec3{22.4f, 0, 14.4f}}};
+  StartInMainScene();
+  for (const auto& [city, view] : kCities) {
+    SCOPED_TRACE(city);
+    StartAt(LastBuildingOf(city), kBuildComplete);
+    Wait(1);
+    const Vec3 expected = view ? *view : Slot(1).GetNode().Position() * Vec3{1, 0, 1};
+    EXPECT_LT(glm::distance(Eye().Focus(), expected), 0.01f);
+    EXPECT_TRUE(Eye().TakesTouches());
+    for (const char* sign : {"UpSignCan", "UpSignCannot", "PackBuildWaitCan", "PackBuildWaitCannot"})
+      EXPECT_FALSE(Has(sign)) << sign;
+    std::size_t walks = 0;
+    for (const auto& [area, paths] : CityRoutes::Of(city).PathDict) walks += paths.size();
+    EXPECT_EQ(All<BuildTrimPatrol>().size(), walks);
+  }
+}
+
 }  // namespace
 }  // namespace Quarvel

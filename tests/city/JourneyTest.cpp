@@ -3,6 +3,7 @@
 
 #include "CityTest.h"
 #include "drive/State.h"
+#include "engine/render/Camera.h"
 #include "screens/level/HomePanel.h"
 
 namespace Quarvel {
@@ -80,6 +81,16 @@ TEST_F(JourneyTest, TheInterruptedLevelIsAsItWasLeft) {
   EXPECT_EQ(HomePanel::Instance->nowWalk, steps);
   EXPECT_EQ(State::Describe(Drive())["cars"].size(), cars);
   EXPECT_TRUE(State::Describe(Drive())["buildings"].empty());
+}
+
+TEST_F(JourneyTest, WhereTheLotIsSmoothedTheCityIsNot) {
+  StartInMainScene();
+  MyPlatformUtils::Statics().sNeedAA = true;
+  EnterCity();
+  EXPECT_FALSE(Camera::Main()->GetNode().Get<Fxaa>());
+  Press("returnBtn");
+  WaitForScreen("StartPanel");
+  EXPECT_TRUE(Camera::Main()->GetNode().Get<Fxaa>());
 }
 
 TEST_F(JourneyTest, OnlyOpenCitiesCanBeChosenAndAChangeLeavesNothingOfTheLast) {

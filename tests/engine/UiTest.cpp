@@ -1,5 +1,7 @@
 #include "EngineTest.h"
+#include "engine/base/Workers.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/ScrollView.h"
 
 namespace Quarvel {
@@ -177,6 +179,37 @@ TEST_F(UiTest, NoGlyphIsMissingFromTheFrameThatFillsTheAtlas) {
   for (text.size = 200; text.size < 240; ++text.size) {
     PaintCanvases(list);
     ASSERT_EQ(list.vertices.size(), whole) << "at size " << text.size;
+  }
+}
+
+// A frame's new glyphs are found first and drawn together, some of them on other threads; the atlas must be just what
+// drawing them one at a time makes, or texts would shift between runs.
+TEST_F(UiTest, GlyphsDrawnTogetherLieWhereGlyphsDrawnOneAtATimeDo) {
+  std::vector<std::tuple<char32_t, int, float>> asked;
+  for (const char32_t character : std::u32string_view(U"每日签到领取奖励金币 Ag，每日")) {
+    for (const auto& [size, outline] : {std::pair{28, 0.0f}, {28, 2.5f}, {57, 0.0f}, {57, 4.0f}}) {
+      asked.emplace_back(character, size, outline);
+    }
+  }
+  GlyphCache alone;
+  for (const auto& [character, size, outline] : asked) alone.Get(character, size, outline);
+
+  Workers workers(3);
+  for (Workers* pool : {&workers, static_cast<Workers*>(nullptr)}) {
+    GlyphCache together;
+    together.Note(true);
+    for (const auto& [character, size, outline] : asked) {
+      EXPECT_TRUE(together.Get(character, size, outline).area.Empty());
+    }
+    together.Note(false);
+    EXPECT_TRUE(together.DrawNoted(pool));
+    EXPECT_FALSE(together.DrawNoted(pool));
+    EXPECT_TRUE(together.Atlas().pixels == alone.Atlas().pixels);
+    for (const auto& [character, size, outline] : asked) {
+      const GlyphCache::Glyph& mine = together.Get(character, size, outline);
+      const GlyphCache::Glyph& theirs = alone.Get(character, size, outline);
+      EXPECT_TRUE(mine.area == theirs.area && mine.uv == theirs.uv) << static_cast<int>(character);
+    }
   }
 }
 

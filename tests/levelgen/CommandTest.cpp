@@ -98,6 +98,7 @@ TEST_F(LevelGenCommand, StopsWithAMessageAndWritesNothing) {
   const std::pair<std::string, const char*> cases[] = {
       {"--crowding 101", "车辆拥挤度不可过百.*配置有误生成失败"},
       {"--small 71", "生成车的概率总和大于100请重新设置.*配置有误生成失败"},
+      {"--crowding 101 --small 71", "车辆拥挤度不可过百.*生成车的概率总和大于100请重新设置.*配置有误生成失败"},
       {"--crowding -1", "配置有误生成失败"},
       {"--obstacles 3 2", "配置有误生成失败"},
       {"--lot-size 50 20", "配置有误生成失败"},

@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Camera.h"
+#include "levels/Picture.h"
 #include "play/CameraAdapter.h"
 #include "play/GateTriggers.h"
 #include "play/LotBuilder.h"
@@ -217,6 +220,63 @@ TEST_F(LevelTest, ChangingSkinsRedressesTheRunningLevel) {
   EXPECT_NE(holders[2]->Child(0).name, before[2]);
   EXPECT_EQ(NodeAt("RoadPar").ChildCount(), 9);
   EXPECT_EQ(lot.LevelRoot().Find("IceLeftControlPole"), nullptr);
+}
+
+TEST_F(LevelTest, EachRunOfRoadIsOneStretchedPieceAndEachCarIsNamedAfterItsPack) {
+  const auto point = [](float x, float z) { return Levels::Json{{"x", x}, {"y", 0}, {"z", z}}; };
+  // The road lies nowhere near the lot; only its shape is looked at.
+  const auto draw = [&](Levels::Json bends) {
+    Levels::Json record = Levels::LevelRecord(Levels::ParsePicture(kOneCar), kDrawnLevel, kGenerous);
+    record["LeftDownRoadList"] = std::move(bends);
+    record["RightDownRoad"] = point(12.5f, 4);
+    record["RightTopRoad"] = point(12.5f, 16);
+    // Beside each run lies a cell that no run takes: level with a bend, or on the wrong side of it.
+    record["horRoadList"] = {point(2.5f, 4),  point(2.5f, 5),   point(2.5f, 6),   point(2.5f, 7), point(6.5f, 21),
+                             point(6.5f, 23), point(12.5f, 10), point(12.5f, 14), point(3.5f, 6), point(12.5f, 17)};
+    record["verRoadList"] = {point(3.5f, 4), point(9.5f, 4), point(8.5f, 20), point(10.5f, 20), point(1.5f, 4)};
+    for (const char* list : {"carBigRightList", "carBigDownList", "carMidRightList", "carMidDownList",
+                             "carSmallRightList", "carSmallDownList"}) {
+      record[list] = Levels::Json::array();
+    }
+    record["carBigRightList"] = {point(-40, 0), point(-30, 0)};
+    record["carBigDownList"] = {point(-20, 0)};
+    record["carSmallDownList"] = {point(-10, 0)};
+    record["allCarNums"] = 4;
+    WriteAsset(fmt::format("levels/lv_{}.json", kDrawnLevel), record.dump());
+    EnterLevel(kDrawnLevel);
+    std::vector<std::pair<Vec3, Vec3>> pieces;
+    for (const Node* piece : NodeAt("RoadPar").Children())
+      pieces.emplace_back(piece->LocalPosition(), piece->LocalScale());
+    return pieces;
+  };
+
+  DrawLevel(kOneCar);
+  // The ring's lower-left corner, then the west end of its top lane, whose road lies 0.65 to the right.
+  const std::vector<std::pair<Vec3, Vec3>> pieces = draw({point(6.5f, 20), point(2.5f, 4)});
+  const std::vector<std::pair<Vec3, Vec3>> kPieces{
+      {{2.5f, 0, 4}, Vec3{1}},        {{7.15f, 0, 20}, Vec3{1}},    {{12.5f, 0, 4}, Vec3{1}},
+      {{12.5f, 0, 16}, Vec3{1}},      {{2.5f, 0, 6}, {1, 1, 3.3f}}, {{7.15f, 0, 22}, {1, 1, 3.3f}},
+      {{12.5f, 0, 12}, {1, 1, 5.3f}}, {{6.5f, 0, 4}, {7.3f, 1, 1}}, {{9.5f, 0, 20}, {3.3f, 1, 1}}};
+  ASSERT_EQ(pieces.size(), kPieces.size());
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    EXPECT_LT(glm::distance(pieces[piece].first, kPieces[piece].first), 1e-4f) << "piece " << piece;
+    EXPECT_LT(glm::distance(pieces[piece].second, kPieces[piece].second), 1e-4f) << "piece " << piece;
+  }
+  const Vec4 bounds = TheLot().GetScenery().GetOutValue();
+  EXPECT_EQ(Vec3(bounds), Vec3(-7.5f, 22.5f, -16));
+  const float gate = Levels::LevelRecord(Levels::ParsePicture(kOneCar), kDrawnLevel, kGenerous)["RightPolePos"]["z"];
+  EXPECT_FLOAT_EQ(bounds.w, gate + 3 + 20);
+
+  std::vector<std::string> names;
+  for (const Car* car : TheLot().Cars()) names.push_back(car->GetNode().Parent()->name);
+  EXPECT_THAT(names,
+              testing::ElementsAre("RightBigCarPack0", "RightBigCarPack1", "DownBigCarPack0", "DownSmallCarPack0"));
+  EXPECT_EQ(TheLot().CarsLeft(), 4);
+
+  // Of two bends above each other the second is the corner.
+  const std::vector<std::pair<Vec3, Vec3>> level = draw({point(2.5f, 4), point(2.5f, 20)});
+  EXPECT_EQ(level.at(0).first, Vec3(2.5f, 0, 20));
+  EXPECT_LT(glm::distance(level.at(1).first, Vec3(3.15f, 0, 4)), 1e-4f);
 }
 
 TEST_F(LevelTest, TheCameraEndsNearerOnWiderScreensAndStepsBackOnATablet) {

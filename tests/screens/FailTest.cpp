@@ -1,4 +1,5 @@
 #include "LoopTest.h"
+#include "play/LotBuilder.h"
 
 namespace Quarvel {
 namespace {
@@ -66,6 +67,9 @@ TEST_F(FailTest, GivingUpEndsTheStreakAndStartsTheSameLevelAgain) {
     SetPref("winningStreakSign", 4);
     Lose(2, type);
     Press("nextBtn");
+    if (type == FailType::KillMan) {
+      EXPECT_FALSE(TheLot().Builder().People().at(0)->Active()) << "the one who was hit";
+    }
     Press("startBtn");
     EXPECT_EQ(Pref("winningStreakSign"), 0);
     ExpectLevelStarts(2);
@@ -96,6 +100,19 @@ TEST_F(FailTest, TheConsolationWheelPaysOnlyForAFinishedVideo) {
     EXPECT_EQ(Coins(), way.coins);
     EXPECT_EQ(ForcedVideos(), way.forced);
   }
+}
+
+TEST_F(FailTest, ALevelWithoutTimeIsLostBeforeTheFirstMove) {
+  for (const int level : {6, 5}) DrawLevel(kOneCar, {.time = 0, .walk = 9}, level);
+  SetPref("LevelSign", 5);
+  StartInMainScene();
+  WaitForScreen("FailPanel");
+  EXPECT_EQ(TextAt("FailPanel/Title"), "时间耗尽");
+  Press("aliveBtn");
+  FinishVideo();
+  TapToStart();
+  EXPECT_EQ(Clock(), "时间:00:30");
+  ExpectPlayable();
 }
 
 TEST_F(FailTest, ACarOnTheRoadDoesNotWinALevelThatWasGivenUp) {

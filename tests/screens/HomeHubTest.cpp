@@ -73,6 +73,8 @@ TEST_F(HomeHubTest, EveryButtonStaysWhereNoLotReaches) {
     Press("closeBtn");
     SwipeCar(kRightwards);
     Wait(301);
+    // A screen shorter than 2:1 draws the top bar together.
+    EXPECT_EQ(NodeAt("TopShow/Bg").AnchoredPosition().y, shape.height < 2 * 720 ? -50 : -66);
     const std::vector<View::Target> buttons = View::Buttons();
     EXPECT_EQ(buttons.size(), 16u);
     for (const View::Target& button : buttons) {

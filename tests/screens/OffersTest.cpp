@@ -70,6 +70,12 @@ TEST_F(OffersTest, TheLevelGiftWaitsAsAnIconAndIsGivenOnce) {
   Press("getBtn");
   WalkOutOfVideo();
   Press("closeBtn");
+  // Left untaken, the gift waits as an icon and comes again with the next attempt.
+  SwipeCar(kRightwards);
+  Press("RefreshBtn");
+  TapToStart();
+  WaitForScreen("LevelGiftPanel");
+  Press("closeBtn");
   Press("giftRec");
   Press("getBtn");
   FinishVideo();

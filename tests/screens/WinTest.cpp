@@ -137,6 +137,28 @@ TEST_F(WinTest, TwoFingersAndRepeatedTapsArePaidOnce) {
   EXPECT_EQ(Pref("singleNoAdTimesSign"), 1);
 }
 
+TEST_F(WinTest, TheHundredthAndTheThreeHundredthWinAskAPlayerWithoutAProfileForIt) {
+  struct Case {
+    int level;
+    bool granted, asks;
+  };
+  for (const Case& win :
+       std::vector<Case>{{100, false, true}, {300, false, true}, {101, false, false}, {100, true, false}}) {
+    SCOPED_TRACE(win.level);
+    SetPref("HasAuthUserInfo", win.granted);
+    SetPref("LevelGiftGot", win.level);
+    Play(win.level);
+    SwipeCar(kLeftwards);
+    WaitForScreen("WinPanel");
+    if (win.asks) {
+      EXPECT_NEAR(WaitForScreen("rk_UserInfoDialog"), 0.4, 0.05);
+    } else {
+      Wait(1);
+      EXPECT_FALSE(Shows("rk_UserInfoDialog"));
+    }
+  }
+}
+
 TEST_F(WinTest, TheSkinPopSelectsTheSkinThatItShows) {
   // Level 18 unlocks car 2. The start unlocks it ahead of a pedestrian, which is then the last one unlocked.
   Play(18);

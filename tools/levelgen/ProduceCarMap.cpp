@@ -18,8 +18,8 @@ constexpr std::string_view kTileFolder = "tiles";
 
 bool ProduceCarMap::Run() {
   const auto start = std::chrono::steady_clock::now();
-  if (const std::string fault = m_settings.Fault(); !fault.empty()) {
-    Log(kError, fault);
+  if (const std::vector<std::string> faults = m_settings.Faults(); !faults.empty()) {
+    for (const std::string& fault : faults) Log(kError, fault);
     Log(kError, "配置有误生成失败，请重新设置配置后再启动");
     return false;
   }

@@ -4,7 +4,7 @@
 
 namespace Quarvel::LevelGen {
 
-std::string Settings::Fault() const {
+std::vector<std::string> Settings::Faults() const {
   constexpr int kSmallestSide = 5;
   constexpr int kLargestSide = 1000;
   const std::pair<bool, const char*> rules[] = {
@@ -21,10 +21,11 @@ std::string Settings::Fault() const {
       {inWidth > std::int64_t{outWidth} - kLotRow || inLength > std::int64_t{outLength} - kLotColumn,
        "停车场超出了地图"},
   };
+  std::vector<std::string> faults;
   for (const auto& [broken, message] : rules) {
-    if (broken) return message;
+    if (broken) faults.emplace_back(message);
   }
-  return {};
+  return faults;
 }
 
 }  // namespace Quarvel::LevelGen

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Quarvel::LevelGen {
 
@@ -36,8 +37,8 @@ struct Settings {
   std::filesystem::path dataFolder;
   std::filesystem::path outFolder;
 
-  /// What is wrong with the settings; empty when nothing is.
-  std::string Fault() const;
+  /// Everything that is wrong with the settings, in the order of the checks; empty when nothing is.
+  std::vector<std::string> Faults() const;
 };
 
 }  // namespace Quarvel::LevelGen

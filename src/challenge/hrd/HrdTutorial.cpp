@@ -13,7 +13,7 @@ constexpr std::array<const char*, HrdTutorial::kMaxCount> kTipArr{"滑动手指,
                                                                   "将救护车开出停车场"};
 constexpr std::array<Cell, HrdTutorial::kMaxCount> kCars{{{3, 2}, {2, 4}, {2, 0}}};
 
-// Seconds.
+// Seconds. The next step follows on the real clock, whether or not the game's is held.
 constexpr float kStepDelay = 0.1f;
 constexpr float kSwipeTime = 1;
 constexpr float kSwipePause = 0.1f;
@@ -44,7 +44,7 @@ void HrdTutorial::TriggerTutorial() {
 
 void HrdTutorial::FinishTutorial() {
   ++_tutorIndex;
-  After(kStepDelay, [this] { TriggerTutorial(); });
+  MyBehaviourExt::DelayRun(*this, kStepDelay, [this] { TriggerTutorial(); });
 }
 
 void HrdTutorial::OnFrame() {

@@ -33,7 +33,7 @@ struct Material : Asset {
   Color color;
 };
 
-/// A PNG picture. Its pixels are read when it is first drawn.
+/// A PNG picture. A running renderer reads its pixels on a thread of its own as soon as it is loaded.
 struct Sprite : Asset {
   static constexpr float kPixelsPerUnit = 2;
 

@@ -33,6 +33,9 @@ struct Library {
   std::deque<Request> requests;
 };
 
+/// Belong to the process, as the renderers that they serve may outlive a run.
+std::vector<const Assets::SpriteListener*> spriteListeners;
+
 std::shared_ptr<Asset> ReadSprite(const fs::path& file, std::string_view address) {
   // The signature, the first chunk's length and name, then the width and the height, high byte first.
   std::array<char, 24> header{};
@@ -98,8 +101,17 @@ Ref<Asset> Assets::LoadAny(std::string_view address) {
   const std::shared_ptr<Asset> asset = Read(address);
   asset->address = address;
   loaded[asset->address] = asset;
+  if (auto sprite = std::dynamic_pointer_cast<const Sprite>(asset)) {
+    for (const SpriteListener* listener : spriteListeners) listener->m_heard(sprite);
+  }
   return asset;
 }
+
+Assets::SpriteListener::SpriteListener(std::function<void(const Ref<Sprite>&)> heard) : m_heard(std::move(heard)) {
+  spriteListeners.push_back(this);
+}
+
+Assets::SpriteListener::~SpriteListener() { std::erase(spriteListeners, this); }
 
 void Assets::LoadAsync(std::string address, const Object& owner, std::function<void(Ref<Asset>)> done) {
   PerRun<Library>().requests.push_back({std::move(address), owner, std::move(done), Time::Frame()});

@@ -39,4 +39,19 @@ std::vector<std::filesystem::path> DefaultFolders();
 /// Finishes the loads requested before this frame. Only the Runtime calls this.
 void CompleteLoads();
 
+/// While it lives, it hears of each picture as soon as the picture is read, before anything can draw it: a renderer
+/// begins on the pixels then. It is called on the thread that loads, and may outlive the run.
+class SpriteListener {
+ public:
+  explicit SpriteListener(std::function<void(const Ref<Sprite>&)> heard);
+  ~SpriteListener();
+  SpriteListener(const SpriteListener&) = delete;
+  SpriteListener& operator=(const SpriteListener&) = delete;
+
+ private:
+  friend Ref<Asset> LoadAny(std::string_view address);
+
+  std::function<void(const Ref<Sprite>&)> m_heard;
+};
+
 }  // namespace Quarvel::Assets

@@ -83,6 +83,8 @@ void Mixer::OpenDevice() {
     } catch (const std::runtime_error& error) {
       m_openError = error.what();
     }
+    // SDL keeps a little for each thread that calls it, its error text among it, and frees it only on its own threads.
+    SDL_TLSCleanup();
   });
 }
 

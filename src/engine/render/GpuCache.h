@@ -11,10 +11,16 @@ template <class Source, class Copy>
 class GpuCache {
  public:
   const Copy& Get(const std::shared_ptr<const Source>& source) {
+    return Get(source, [&] { return Copy(*source); });
+  }
+
+  /// Makes a missing copy with `make`.
+  template <class Make>
+  const Copy& Get(const std::shared_ptr<const Source>& source, Make&& make) {
     auto found = m_entries.find(source.get());
     if (found != m_entries.end() && !found->second.source.expired()) return found->second.copy;
     if (found != m_entries.end()) m_entries.erase(found);
-    return m_entries.emplace(source.get(), Entry{source, Copy(*source)}).first->second.copy;
+    return m_entries.emplace(source.get(), Entry{source, make()}).first->second.copy;
   }
 
   void DropUnused() {

@@ -3,11 +3,16 @@
 #include "engine/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScenePass.h"
+#include "engine/ui/Text.h"
 
 namespace Quarvel {
 namespace {
 
 constexpr Color kBars{0.07f, 0.08f, 0.13f};
+
+/// Pictures and glyphs are made beside the frames, and the game's own thread has the frame to draw. Each worker opens
+/// the font as it starts, which takes a few milliseconds, so that its first glyph is not late.
+int WorkerThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4); }
 
 }  // namespace
 
@@ -29,12 +34,14 @@ struct Renderer::Passes {
     }
     if (picture) picture->Copy({Vec2{0}, size}, GL_COLOR_BUFFER_BIT, origin);
 
-    PaintCanvases(screens);
+    PaintCanvases(screens, &workers);
     sprites.Draw(screens, origin, size, stats.ui);
     sprites.DropUnused();
   }
 
-  SpriteDrawer sprites;
+  /// First, so that it outlasts whatever posts work to it.
+  Workers workers{WorkerThreads(), RequireFont};
+  SpriteDrawer sprites{workers};
   ScenePass scene{sprites};
   DrawList screens;
   std::optional<Gl::Target> offscreen;

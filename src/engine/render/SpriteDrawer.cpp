@@ -1,32 +1,25 @@
 #include "engine/render/SpriteDrawer.h"
 
-#include <bit>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/render/Mipmaps.h"
 
 namespace Quarvel {
 namespace {
 
 /// Plain triangles that cover more pixels than this are worth a call of their own, which reads no texture.
 constexpr float kLargeArea = 40'000;
-
-Gl::Texture LoadTexture(const std::filesystem::path& file) {
-  // A damaged picture is reported once and drawn as nothing.
-  Bitmap bitmap{{1, 1}, {glm::u8vec4{0}}};
-  Guarded([&] { bitmap = Bitmap::Load(file); });
-  for (glm::u8vec4& pixel : bitmap.pixels) pixel = {(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
-  const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(bitmap.size.x, bitmap.size.y))));
-  Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, bitmap.size, GL_LINEAR, levels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                  bitmap.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  return texture;
-}
+/// Drawn frames. A screen's pictures are loaded a frame or two before it shows them.
+constexpr std::int64_t kFramesToKeepForeseen = 60;
+/// Read ahead at once, as when a game starts and loads much that it shows later: the rest is read when first drawn.
+constexpr double kMostBytesForeseen = 32 << 20;
+/// A pixel and its share of the smaller levels.
+constexpr double kBytesWithLevels = 4 * 4.0 / 3;
 
 void DrawIndexed(std::uint32_t first, std::uint32_t end, PassStats& stats) {
   if (first == end) return;
-  glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, Gl::BufferOffset(first * sizeof(first)));
+  glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(first)));
   stats.Count((end - first) / 3);
 }
 
@@ -45,7 +38,52 @@ std::pair<std::uint32_t, float> PlainRun(const DrawList& list, std::uint32_t fir
 
 }  // namespace
 
-SpriteDrawer::GpuSprite::GpuSprite(const Sprite& sprite) : texture(LoadTexture(sprite.file)) {}
+SpriteDrawer::GpuSprite::GpuSprite(const std::vector<Bitmap>& levels)
+    : texture(Gl::MakeTexture(GL_RGBA8, levels.front().size, GL_LINEAR, static_cast<int>(levels.size()))) {
+  for (int level = 0; const Bitmap& bitmap : levels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+  }
+}
+
+SpriteDrawer::SpriteDrawer(Workers& workers)
+    : m_workers(workers), m_listener([this](const Ref<Sprite>& sprite) { Foresee(sprite); }) {}
+
+void SpriteDrawer::Foresee(const Ref<Sprite>& sprite) {
+  const auto bytes = [](const Sprite& picture) {
+    const Vec2 pixels = picture.size * Sprite::kPixelsPerUnit;
+    return static_cast<double>(pixels.x * pixels.y) * kBytesWithLevels;
+  };
+  double held = bytes(*sprite);
+  for (const auto& entry : m_foreseen) {
+    if (const Ref<Sprite> other = entry.second.sprite.lock()) held += bytes(*other);
+  }
+  if (held > kMostBytesForeseen) return;
+  m_foreseen[sprite.get()] = {
+      sprite, m_workers.Post<std::vector<Bitmap>>([file = sprite->file] { return TextureLevels(file); }), m_frames};
+}
+
+void SpriteDrawer::DropUnused() {
+  m_sprites.DropUnused();
+  ++m_frames;
+  std::erase_if(m_foreseen, [this](const auto& entry) {
+    return entry.second.sprite.expired() || entry.second.frame < m_frames - kFramesToKeepForeseen;
+  });
+}
+
+std::vector<Bitmap> SpriteDrawer::TakeLevels(const Sprite& sprite) {
+  // A damaged picture is reported once and drawn as nothing.
+  std::vector<Bitmap> levels{{{1, 1}, {glm::u8vec4{0}}}};
+  const auto foreseen = m_foreseen.find(&sprite);
+  if (foreseen == m_foreseen.end() || foreseen->second.sprite.expired()) {
+    Guarded([&] { levels = TextureLevels(sprite.file); });
+    return levels;
+  }
+  const std::shared_ptr<Workers::Job<std::vector<Bitmap>>> job = std::move(foreseen->second.levels);
+  m_foreseen.erase(foreseen);
+  Guarded([&] { levels = job->Take(); });
+  return levels;
+}
 
 template <class Vertex>
 void SpriteDrawer::Begin(const std::vector<Vertex>& vertices, const Mat4& toClip) {
@@ -105,14 +143,14 @@ void SpriteDrawer::Draw(const CardList& list, const Mat4& toClip, PassStats& sta
   glDepthMask(GL_FALSE);
   for (const CardList::Batch& batch : list.batches) {
     UseSprite(batch.sprite, false, batch.additive);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     stats.Count(batch.vertexCount / 3);
   }
   glDepthMask(GL_TRUE);
 }
 
 void SpriteDrawer::UseSprite(const Ref<Sprite>& sprite, bool grey, bool additive) {
-  glBindTexture(GL_TEXTURE_2D, m_sprites.Get(sprite).texture);
+  glBindTexture(GL_TEXTURE_2D, m_sprites.Get(sprite, [&] { return GpuSprite(TakeLevels(*sprite)); }).texture);
   m_spriteProgram.Use();
   m_spriteProgram.Set("grey", grey ? 1.0f : 0.0f);
   m_spriteProgram.Set("covering", additive ? 0.0f : 1.0f);
@@ -124,7 +162,7 @@ void SpriteDrawer::UploadGlyphs(GlyphAtlas& atlas) {
   if (end <= first || atlas.pixels.empty()) return;
   glBindTexture(GL_TEXTURE_2D, m_glyphs);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
-                  &atlas.pixels[static_cast<std::size_t>(first) * GlyphAtlas::kSize]);
+                  &atlas.pixels[first * GlyphAtlas::kSize]);
   atlas.firstChangedRow = atlas.endChangedRow = 0;
   m_hasGlyphs = true;
 }

@@ -8,6 +8,8 @@
 
 namespace Quarvel {
 
+class Workers;
+
 struct UiVertex {
   Vec2 position{0};  ///< Screen pixels from the lower left.
   Vec2 uv{0};        ///< (0, 0) is the first pixel of the picture's top row.
@@ -42,7 +44,8 @@ struct DrawList {
   GlyphAtlas* atlas = nullptr;
 };
 
-/// Paints every canvas into `list`, replacing what it held.
-void PaintCanvases(DrawList& list);
+/// Paints every canvas into `list`, replacing what it held. Glyphs drawn for the first time are drawn on the workers
+/// too, when there are any.
+void PaintCanvases(DrawList& list, Workers* workers = nullptr);
 
 }  // namespace Quarvel

@@ -19,16 +19,8 @@ constexpr char kFamily[] = "Noto Sans CJK SC";
 constexpr int kGlyphMargin = 1;
 constexpr int kSolidCorner = 3;
 
-template <auto Release>
-struct Releaser {
-  template <class T>
-  void operator()(T* object) const {
-    Release(object);
-  }
-};
-
 template <class T, auto Release>
-using Owner = std::unique_ptr<T, Releaser<Release>>;
+using Owner = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
 
 [[noreturn]] void ThrowNoFont() {
   throw std::runtime_error(fmt::format("The font \"{}\" was not found. Install the package fonts-noto-cjk.", kFamily));
@@ -52,9 +44,15 @@ std::pair<std::string, int> FindFont() {
   return {reinterpret_cast<const char*>(file), index};
 }
 
+/// Found once; each thread that draws glyphs opens a face of its own, since a face serves one thread at a time.
+const std::pair<std::string, int>& FontFile() {
+  static const std::pair<std::string, int> found = FindFont();
+  return found;
+}
+
 struct Typeface {
   Typeface() {
-    const auto [file, index] = FindFont();
+    const auto& [file, index] = FontFile();
     FT_Library opened = nullptr;
     if (FT_Init_FreeType(&opened) != 0) ThrowNoFont();
     library.reset(opened);
@@ -65,13 +63,13 @@ struct Typeface {
   FT_Face face = nullptr;  ///< Freed with the library.
 };
 
-/// The font never changes, so it serves every run of the process.
+/// The font never changes, so this thread's face serves every run of the process.
 const Typeface& TheTypeface() {
-  static const Typeface typeface;
+  thread_local const Typeface typeface;
   return typeface;
 }
 
-Owner<FT_GlyphRec, FT_Done_Glyph> Rasterize(char32_t character, int pixelSize, float outline) {
+Owner<FT_GlyphRec, FT_Done_Glyph> Render(char32_t character, int pixelSize, float outline) {
   const Typeface& typeface = TheTypeface();
   FT_Glyph glyph = nullptr;
   FT_Set_Pixel_Sizes(typeface.face, 0, pixelSize);
@@ -86,6 +84,21 @@ Owner<FT_GlyphRec, FT_Done_Glyph> Rasterize(char32_t character, int pixelSize, f
   const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
   Owner<FT_GlyphRec, FT_Done_Glyph> owned(glyph);
   return drawn ? std::move(owned) : nullptr;
+}
+
+/// On any thread.
+std::optional<GlyphCache::Raster> Rasterize(char32_t character, int pixelSize, float outline) {
+  const auto rendered = Render(character, pixelSize, outline);
+  if (!rendered) return std::nullopt;
+  const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(rendered.get());
+  const FT_Bitmap& bitmap = drawn.bitmap;
+  GlyphCache::Raster raster{{}, {bitmap.width, bitmap.rows}, {drawn.left, drawn.top}};
+  raster.pixels.resize(std::size_t(raster.size.x) * raster.size.y);
+  for (int row = 0; row < raster.size.y; ++row) {
+    std::copy_n(bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch, raster.size.x,
+                &raster.pixels[std::size_t(row) * raster.size.x]);
+  }
+  return raster;
 }
 
 }  // namespace
@@ -124,38 +137,55 @@ GlyphCache& GlyphCache::Instance() { return PerRun<GlyphCache>(); }
 
 const GlyphCache::Glyph& GlyphCache::Get(char32_t character, int pixelSize, float outline) {
   const auto [entry, isNew] = m_glyphs.try_emplace({character, pixelSize, outline});
-  if (isNew) entry->second = Draw(character, pixelSize, outline);
+  if (isNew && m_noting) m_noted.push_back(entry->first);
+  if (isNew && !m_noting) entry->second = Place(Rasterize(character, pixelSize, outline));
   return entry->second;
+}
+
+bool GlyphCache::DrawNoted(Workers* workers) {
+  if (m_noted.empty()) return false;
+  const std::vector<Key> noted = std::exchange(m_noted, {});
+  // Urgent, since they are waited for at once: the workers take them from the last while this thread takes them from
+  // the first.
+  using Job = Workers::Job<std::optional<Raster>>;
+  std::vector<std::shared_ptr<Job>> jobs;
+  for (const auto& [character, pixelSize, outline] : noted) {
+    if (!workers) break;
+    jobs.push_back(workers->Post<std::optional<Raster>>(
+        [character, pixelSize, outline] { return Rasterize(character, pixelSize, outline); }, true));
+  }
+  for (std::size_t i = 0; i < noted.size(); ++i) {
+    const auto& [character, pixelSize, outline] = noted[i];
+    m_glyphs[noted[i]] = Place(workers ? jobs[i]->Take() : Rasterize(character, pixelSize, outline));
+  }
+  return true;
 }
 
 void GlyphCache::Clear() {
   m_glyphs.clear();
+  m_noted.clear();
   m_overflowed = false;
   m_atlas.pixels.assign(std::size_t{GlyphAtlas::kSize} * GlyphAtlas::kSize, 0);
-  for (int row = 0; row < kSolidCorner; ++row)
-    std::fill_n(&m_atlas.pixels[static_cast<std::size_t>(row) * GlyphAtlas::kSize], kSolidCorner, 255);
+  for (int row = 0; row < kSolidCorner; ++row) std::fill_n(&m_atlas.pixels[row * GlyphAtlas::kSize], kSolidCorner, 255);
   m_pen = {kSolidCorner + 1, 0};
   m_shelfHeight = kSolidCorner + 1;
   MarkChanged(0, GlyphAtlas::kSize);
 }
 
-GlyphCache::Glyph GlyphCache::Draw(char32_t character, int pixelSize, float outline) {
-  const auto rasterized = Rasterize(character, pixelSize, outline);
-  if (!rasterized) return {};
-  const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(rasterized.get());
-  const FT_Bitmap& bitmap = drawn.bitmap;
-  const glm::ivec2 size = glm::ivec2{bitmap.width, bitmap.rows} + 2 * kGlyphMargin;
+GlyphCache::Glyph GlyphCache::Place(const std::optional<Raster>& raster) {
+  if (!raster) return {};
+  const glm::ivec2 size = raster->size + 2 * kGlyphMargin;
   if (m_pen.x + size.x > GlyphAtlas::kSize) m_pen = {0, m_pen.y + std::exchange(m_shelfHeight, 0)};
   m_shelfHeight = std::max(m_shelfHeight, size.y);
   m_overflowed |= m_pen.y + size.y > GlyphAtlas::kSize;
-  if (bitmap.width == 0 || m_overflowed) return {};
+  if (raster->size.x == 0 || m_overflowed) return {};
 
-  for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-    std::copy_n(bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch, bitmap.width,
+  for (int row = 0; row < raster->size.y; ++row) {
+    std::copy_n(&raster->pixels[std::size_t(row) * raster->size.x], raster->size.x,
                 &m_atlas.pixels[(m_pen.y + kGlyphMargin + row) * GlyphAtlas::kSize + m_pen.x + kGlyphMargin]);
   }
   MarkChanged(m_pen.y, m_pen.y + size.y);
-  const Vec2 corner{drawn.left - kGlyphMargin, drawn.top + kGlyphMargin - size.y};
+  const Vec2 corner{raster->corner.x - kGlyphMargin, raster->corner.y + kGlyphMargin - size.y};
   const Rect uv{Vec2{m_pen.x, m_pen.y + size.y} / float{GlyphAtlas::kSize},
                 Vec2{m_pen.x + size.x, m_pen.y} / float{GlyphAtlas::kSize}};
   m_pen.x += size.x;

@@ -72,12 +72,20 @@ void Painter::Quad(const Rect& area, const Rect& uv, Color color) {
   Quad(first, first + 1, first + 2, first + 3);
 }
 
-void PaintCanvases(DrawList& list) {
-  PaintAll(list);
-  if (!GlyphCache::Instance().Overflowed()) return;
+void PaintCanvases(DrawList& list, Workers* workers) {
+  GlyphCache& glyphs = GlyphCache::Instance();
+  // A first pass finds the glyphs that are new, which are then drawn all together, and a second pass uses them.
+  const auto paint = [&] {
+    glyphs.Note(true);
+    PaintAll(list);
+    glyphs.Note(false);
+    if (glyphs.DrawNoted(workers)) PaintAll(list);
+  };
+  paint();
+  if (!glyphs.Overflowed()) return;
   // The glyphs of earlier screens make room, within the same frame, so that no text is seen with gaps.
-  GlyphCache::Instance().Clear();
-  PaintAll(list);
+  glyphs.Clear();
+  paint();
 }
 
 }  // namespace Quarvel

@@ -36,6 +36,8 @@ void LevelMgr::LoadLevel() {
   std::shared_ptr<const LevelDataSO> record = App::instance->GetLevelData(level);
   if (DataMgr::Instance->GetSaveTemp()) record = GetNewLevelData(std::move(record));
   Build(DontDestroy::CalculateLoadedLevel(level), std::move(record));
+  // The new lot wears the selected theme, which need not be the last one asked for (the win screen's skin and the
+  // debug button choose one without asking): forgotten, that one is never taken for the theme in place.
   nowAfterChangeSceneType.clear();
   Builder().PlaceStreetCoin();
   PlaceCamera(level);

@@ -25,6 +25,7 @@ bool IsLast(Prize prize) { return prize.stage == TimeRace::kStageCount - 1; }
 
 Node& ShowPop(std::string_view key) { return UIMgr::Current().LoadUIRes(key, UIType::Pop); }
 
+/// The last stage shows the chip only when a chip is paid; with the coins that stand in for it, it shows those.
 Node& ShowPrizePop(Prize prize) {
   if (prize.chip) return ShowPop("GetCrossChipPop");
   Node& pop = ShowPop("GetCrossCoinPop");
