@@ -173,34 +173,34 @@ int Lines(const std::string& text) { return static_cast<int>(std::ranges::count(
 
 }  // namespace
 
-double Replay(const KillPlan& plan, const Session& session) {
+double Replay(const KillPlan& plan, const Playthrough& playthrough) {
   std::signal(SIGPIPE, SIG_IGN);
   const fs::path folder = plan.work / "replay";
   Renew(folder, plan.startSave);
   const auto start = Clock::now();
-  DriveRun run(plan.drive, folder, Joined(session.commands));
+  DriveRun run(plan.drive, folder, Joined(playthrough.commands));
   const int status = run.Wait();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const std::string output = run.Output();
   if (status != 0) throw std::runtime_error("the replay failed: " + ReadFile(folder / "log.txt"));
-  if (Lines(output) != std::ssize(session.commands) || output.find("\"error\"") != std::string::npos) {
+  if (Lines(output) != std::ssize(playthrough.commands) || output.find("\"error\"") != std::string::npos) {
     throw std::runtime_error("the replay did not answer every command: " + output.substr(0, 2000));
   }
   const Holdings held = ReadHoldings(folder / "save.db");
-  if (held != session.states.back()) {
+  if (held != playthrough.states.back()) {
     throw std::runtime_error(fmt::format("the replay ended with{}, and the recording with{}", Describe(held),
-                                         Describe(session.states.back())));
+                                         Describe(playthrough.states.back())));
   }
   return seconds;
 }
 
-KillFigures Kill(const KillPlan& plan, const Session& session) {
+KillFigures Kill(const KillPlan& plan, const Playthrough& playthrough) {
   std::signal(SIGPIPE, SIG_IGN);
-  const std::set<Holdings> states(session.states.begin(), session.states.end());
-  const std::string input = Joined(session.commands);
+  const std::set<Holdings> states(playthrough.states.begin(), playthrough.states.end());
+  const std::string input = Joined(playthrough.commands);
   std::mutex mutex;
   KillFigures figures;
-  figures.fewestAnswers = static_cast<int>(session.commands.size());
+  figures.fewestAnswers = static_cast<int>(playthrough.commands.size());
   // Each worker kills its own game, in its own folder, at moments of its own.
   const auto work = [&](int worker) {
     const KillPlan mine{plan.drive, plan.startSave, plan.work / fmt::format("worker-{}", worker)};
@@ -208,7 +208,7 @@ KillFigures Kill(const KillPlan& plan, const Session& session) {
     Random random(plan.seed + worker);
     for (int kill = worker + 1; kill <= plan.kills; kill += plan.jobs) {
       Renew(folder, plan.startSave);
-      const int after = random.Int(0, static_cast<int>(session.commands.size()) - 1);
+      const int after = random.Int(0, static_cast<int>(playthrough.commands.size()) - 1);
       const auto delay = std::chrono::microseconds(random.Int(0, kLongestDelayMicroseconds));
       DriveRun run(plan.drive, folder, input);
       while (run.Answers() < after && run.Running()) std::this_thread::sleep_for(std::chrono::microseconds(200));

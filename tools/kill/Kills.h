@@ -1,7 +1,7 @@
-// Plays a recorded session in quarvel-drive, kills it with SIGKILL at a random moment, and judges the save it left.
+// Plays a recorded playthrough in quarvel-drive, kills it with SIGKILL at a random moment, and judges the save it left.
 #pragma once
 
-#include "kill/Session.h"
+#include "kill/Playthrough.h"
 
 namespace Quarvel {
 
@@ -24,10 +24,10 @@ struct KillPlan {
   int jobs = 1;  ///< Games killed side by side.
 };
 
-/// Plays the whole session once, unkilled, and throws unless it ends in the recorded state. Returns its seconds.
-double Replay(const KillPlan& plan, const Session& session);
+/// Plays the whole playthrough once, unkilled, and throws unless it ends in the recorded state. Returns its seconds.
+double Replay(const KillPlan& plan, const Playthrough& playthrough);
 
-/// Each kill follows the answer to a command drawn evenly from the session, after a random delay.
-KillFigures Kill(const KillPlan& plan, const Session& session);
+/// Each kill follows the answer to a command drawn evenly from the playthrough, after a random delay.
+KillFigures Kill(const KillPlan& plan, const Playthrough& playthrough);
 
 }  // namespace Quarvel

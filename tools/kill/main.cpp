@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         "kills it with SIGKILL at random moments. After each kill the save must open in the game, and hold coins and "
         "goods that the game held together at the end of some frame.");
     app.add_option("--kills", plan.kills, "How many times to kill the game")->capture_default_str();
-    app.add_option("--rounds", rounds, "Rounds of the session: each a level, a skin and an upgrade")
+    app.add_option("--rounds", rounds, "Rounds of the playthrough: each a level, a skin and an upgrade")
         ->capture_default_str();
     plan.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2);
     app.add_option("--jobs", plan.jobs, "Games killed side by side")->capture_default_str()->check(CLI::PositiveNumber);
@@ -42,16 +42,16 @@ int main(int argc, char** argv) {
 
     const fs::path recorded = work / "recorded";
     fs::copy(plan.startSave, recorded, fs::copy_options::recursive);
-    const Session session = Record(recorded, rounds);
+    const Playthrough playthrough = Record(recorded, rounds);
     fmt::print("Recorded: {} commands over {} frames; {} levels won, {} skins bought, {} upgrades; {} states held\n",
-               session.commands.size(), session.frames, session.levelsWon, session.skinsBought, session.upgrades,
-               session.states.size());
+               playthrough.commands.size(), playthrough.frames, playthrough.levelsWon, playthrough.skinsBought,
+               playthrough.upgrades, playthrough.states.size());
 
-    const double seconds = Replay(plan, session);
+    const double seconds = Replay(plan, playthrough);
     fmt::print("Replayed in quarvel-drive in {:.1f} s, to the recorded end\n", seconds);
 
     const auto start = std::chrono::steady_clock::now();
-    const KillFigures figures = Kill(plan, session);
+    const KillFigures figures = Kill(plan, playthrough);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fmt::print("Killed {} times in {:.0f} s, after {} to {} answered commands; {} had ended first\n", figures.kills,
                took, figures.fewestAnswers, figures.mostAnswers, figures.endedFirst);

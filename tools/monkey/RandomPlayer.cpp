@@ -245,7 +245,7 @@ void RandomPlayer::Restart() {
 }
 
 void RandomPlayer::ChangeDate() {
-  // Mostly on to a later day, as time passes between sessions; sometimes back, as a player who sets the clock does.
+  // Mostly on to a later day, as time passes between two sittings; sometimes back, as a player who sets the clock does.
   constexpr std::int64_t kShifts[] = {kDayMs, kDayMs, kDayMs, 7 * kDayMs, kHourMs, 12 * kHourMs, -kDayMs, -kHourMs};
   const std::int64_t shift = m_random.Pick(kShifts);
   Note(fmt::format("move the clock by {} h", shift / kHourMs));

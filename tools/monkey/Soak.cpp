@@ -70,9 +70,9 @@ void Print(const Sample& sample, int trip) {
   std::fflush(stdout);
 }
 
-class Session {
+class LongPlay {
  public:
-  explicit Session(Driver& driver) : m_driver(driver), m_player(driver), m_homeward(driver, m_random) {
+  explicit LongPlay(Driver& driver) : m_driver(driver), m_player(driver), m_homeward(driver, m_random) {
     m_player.AwaitScene("Main");
   }
 
@@ -163,18 +163,18 @@ bool RunSoak(const SoakSettings& settings) {
   int sceneChanges = 0;
   try {
     Driver driver(options, ParseLocalTime(Driver::kDefaultDate));
-    Session session(driver);
+    LongPlay play(driver);
     const int levelsPerTrip = std::max(1, settings.levels / std::max(settings.excursions, 1));
     for (int level = 1; level <= settings.levels; ++level) {
-      session.WinLevel();
+      play.WinLevel();
       ++levels;
       if (level % levelsPerTrip == 0 && std::ssize(samples) < settings.excursions) {
-        samples.push_back(session.Trip(static_cast<int>(samples.size())));
+        samples.push_back(play.Trip(static_cast<int>(samples.size())));
         Print(samples.back(), static_cast<int>(samples.size()));
       }
       if (driver.Errors() > 0) throw std::runtime_error("an error was logged");
     }
-    sceneChanges = session.SceneChanges();
+    sceneChanges = play.SceneChanges();
   } catch (const std::exception& error) {
     fmt::print("Stalled after {} levels: {}\n", levels, error.what());
     std::filesystem::remove_all(folder);

@@ -1,4 +1,4 @@
-// A long session in one process: level after level, won by pointer, with trips to the city and the challenges in
+// A long play in one process: level after level, won by pointer, with trips to the city and the challenges in
 // between. The same grid puzzle is measured on every trip; what it holds must not grow.
 #pragma once
 
@@ -10,7 +10,7 @@ struct SoakSettings {
   int excursions = 100;
 };
 
-/// Prints a line for each trip and the verdict; false when something grew or the session stalled.
+/// Prints a line for each trip and the verdict; false when something grew or the play stalled.
 bool RunSoak(const SoakSettings& settings);
 
 }  // namespace Quarvel::Monkey

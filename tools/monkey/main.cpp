@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   using namespace Quarvel::Monkey;
 
   try {
-    CLI::App app("Plays the real game at random, or for a long session, and checks that it holds up.");
+    CLI::App app("Plays the real game at random, or for a long time, and checks that it holds up.");
     app.require_subcommand(1);
 
     PlayOptions play;

@@ -1,4 +1,4 @@
-#include "kill/Session.h"
+#include "kill/Playthrough.h"
 
 #include <numeric>
 #include <sstream>
@@ -119,7 +119,7 @@ bool InView(std::string_view screen) { return std::ranges::count(View::Screens()
 /// Walks the scripted player through its rounds, with the driver noting every command.
 class Shopper {
  public:
-  Shopper(Driver& driver, Session& session) : m_driver(driver), m_player(driver), m_session(session) {}
+  Shopper(Driver& driver, Playthrough& playthrough) : m_driver(driver), m_player(driver), m_playthrough(playthrough) {}
 
   void PlayRound() {
     StartLevel();
@@ -170,7 +170,7 @@ class Shopper {
     m_player.Await("the video to end", [] { return !Runtime::Instance().Cover(); });
     m_player.Press("startBtn");
     m_player.Await("the next level", [&] { return DataMgr::Instance->GetLevel() == level + 1; });
-    ++m_session.levelsWon;
+    ++m_playthrough.levelsWon;
   }
 
   /// The cheapest car that coins buy and that the player has not got.
@@ -206,7 +206,7 @@ class Shopper {
     if (!DataMgr::Instance->IsUnlocked(SkinType::Car, *skin)) {
       throw std::runtime_error(fmt::format("car skin {} was not bought", *skin));
     }
-    ++m_session.skinsBought;
+    ++m_playthrough.skinsBought;
     m_player.Press("Btn_Back");
     m_driver.Wait(0.5);
   }
@@ -262,7 +262,7 @@ class Shopper {
       m_driver.Wait(UIExtend::kPopInSeconds);
       m_player.Press("buildUpBtn");
       m_player.Await("the upgrade", [&] { return DataMgr::Instance->GetBuildStateById(*id) > before; });
-      ++m_session.upgrades;
+      ++m_playthrough.upgrades;
       m_driver.Wait(2);
       if (InView("BuildUpPanel")) m_player.Press("BuildUpPanel/closeBtn");
       m_player.Await("the city to settle", [] { return !InView("BuildUpPanel"); });
@@ -273,7 +273,7 @@ class Shopper {
 
   Driver& m_driver;
   Player m_player;
-  Session& m_session;
+  Playthrough& m_playthrough;
 };
 
 }  // namespace
@@ -286,13 +286,13 @@ void PrepareSave(const fs::path& folder) {
   for (const auto& [key, value] : values) store.Set(key, value);
 }
 
-Session Record(const fs::path& folder, int rounds) {
-  Session session;
+Playthrough Record(const fs::path& folder, int rounds) {
+  Playthrough playthrough;
   Game::Options options;
   options.dataFolder = folder;
   options.screenSize = kScreen;
   Driver driver(options, ParseLocalTime(Driver::kDefaultDate));
-  driver.transcript = [&](const std::string& line) { session.commands.push_back(line); };
+  driver.transcript = [&](const std::string& line) { playthrough.commands.push_back(line); };
 
   // At the start of a frame the save holds what the frame before wrote. A fault thrown here would be caught and
   // logged by the game, so it is kept for later.
@@ -301,28 +301,28 @@ Session Record(const fs::path& folder, int rounds) {
   std::optional<Prices> prices;
   const auto look = [&] {
     Holdings held = HeldNow();
-    if (!session.states.empty()) {
-      if (held == session.states.back()) return;
+    if (!playthrough.states.empty()) {
+      if (held == playthrough.states.back()) return;
       if (!prices) prices = Prices::FromGame();
-      if (const auto fault = prices ? prices->FaultBetween(session.states.back(), held) : std::nullopt; fault) {
-        faults.push_back(fmt::format("after frame {}: {}", session.frames, *fault));
+      if (const auto fault = prices ? prices->FaultBetween(playthrough.states.back(), held) : std::nullopt; fault) {
+        faults.push_back(fmt::format("after frame {}: {}", playthrough.frames, *fault));
       }
     }
-    session.states.push_back(std::move(held));
+    playthrough.states.push_back(std::move(held));
   };
   look();
   const Object owner;
   Runtime::Instance().frameBegan.Connect(owner, [&] {
-    ++session.frames;
+    ++playthrough.frames;
     look();
   });
 
-  Shopper shopper(driver, session);
+  Shopper shopper(driver, playthrough);
   for (int round = 0; round < rounds; ++round) shopper.PlayRound();
   driver.Frames(1);
   if (!faults.empty()) throw std::runtime_error(fmt::format("a purchase was half done {}", fmt::join(faults, "; ")));
   if (driver.Errors() > 0) throw std::runtime_error("the game logged an error");
-  return session;
+  return playthrough;
 }
 
 Holdings ReadHoldings(const fs::path& file) {

@@ -13,7 +13,7 @@ namespace Quarvel {
 /// The keys of the save that hold the coins and what they have bought, with their values as text.
 using Holdings = std::map<std::string, std::string>;
 
-struct Session {
+struct Playthrough {
   std::vector<std::string> commands;
   /// In the order that the save held them, each once.
   std::vector<Holdings> states;
@@ -23,12 +23,12 @@ struct Session {
   int upgrades = 0;
 };
 
-/// Writes the save that the session starts from into `folder`.
+/// Writes the save that the playthrough starts from into `folder`.
 void PrepareSave(const std::filesystem::path& folder);
 
 /// Plays `rounds` rounds on the save in `folder`, each a level won, a skin bought when the coins allow, and a building
 /// upgraded. Throws when a purchase reaches the save over more than one frame, or the player cannot go on.
-Session Record(const std::filesystem::path& folder, int rounds);
+Playthrough Record(const std::filesystem::path& folder, int rounds);
 
 /// The holdings in a save file, read as the game reads them. Throws when the file cannot be read.
 Holdings ReadHoldings(const std::filesystem::path& file);
