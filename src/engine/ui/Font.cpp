@@ -19,8 +19,16 @@ constexpr char kFamily[] = "Noto Sans CJK SC";
 constexpr int kGlyphMargin = 1;
 constexpr int kSolidCorner = 3;
 
+template <auto Release>
+struct Releaser {
+  template <class T>
+  void operator()(T* object) const {
+    Release(object);
+  }
+};
+
 template <class T, auto Release>
-using Owner = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
+using Owner = std::unique_ptr<T, Releaser<Release>>;
 
 [[noreturn]] void ThrowNoFont() {
   throw std::runtime_error(fmt::format("The font \"{}\" was not found. Install the package fonts-noto-cjk.", kFamily));
@@ -166,7 +174,8 @@ void GlyphCache::Clear() {
   m_noted.clear();
   m_overflowed = false;
   m_atlas.pixels.assign(std::size_t{GlyphAtlas::kSize} * GlyphAtlas::kSize, 0);
-  for (int row = 0; row < kSolidCorner; ++row) std::fill_n(&m_atlas.pixels[row * GlyphAtlas::kSize], kSolidCorner, 255);
+  for (int row = 0; row < kSolidCorner; ++row)
+    std::fill_n(&m_atlas.pixels[static_cast<std::size_t>(row) * GlyphAtlas::kSize], kSolidCorner, 255);
   m_pen = {kSolidCorner + 1, 0};
   m_shelfHeight = kSolidCorner + 1;
   MarkChanged(0, GlyphAtlas::kSize);
