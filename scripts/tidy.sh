@@ -30,7 +30,8 @@ gcc_only = {"-Winvalid-pch", "-Wno-restrict", "-Wno-maybe-uninitialized"}
 seen, out = set(), []
 for entry in json.load(open(source)):
     path = entry["file"]
-    if not path.startswith(root + "/") or path.startswith(root + "/build") or path in seen:
+    # StbCode.cpp only compiles the PNG library's own code.
+    if not path.startswith(root + "/") or path.startswith(root + "/build") or path.endswith("/StbCode.cpp") or path in seen:
         continue
     seen.add(path)
     args = shlex.split(entry["command"])

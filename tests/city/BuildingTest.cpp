@@ -173,7 +173,7 @@ TEST_F(BuildingTest, TheLastBuildingOfAnAreaBringsFireworksAndPeople) {
 TEST_F(BuildingTest, AFinishedCityOpensOnBuildingOneOrElseOnItsOwnViewAndIsFullOfPeople) {
   // Only 上海 holds building 1; 深圳's origin lies outside the town, so it has a view of its own.
   const struct {
-    int city;
+    int city = 0;
     std::optional<Vec3> view;
   } kCities[] = {{1, std::nullopt}, {2, Vec3{0}}, {3, Vec3{0}}, {4, Vec3{22.4f, 0, 14.4f}}};
   StartInMainScene();

@@ -133,7 +133,7 @@ class DrawnPictureTest : public EngineTest {
 
 // The renderer reads a picture on another thread as soon as it is loaded, and may make its texture before it is drawn.
 TEST_F(DrawnPictureTest, ADamagedPictureIsReportedOnceAndDrawnAsNothing) {
-  const Bitmap red{{64, 64}, std::vector<glm::u8vec4>(64 * 64, {255, 0, 0, 255})};
+  const Bitmap red{{64, 64}, std::vector<glm::u8vec4>(std::size_t{64} * 64, {255, 0, 0, 255})};
   const TempFolder folder;
   red.Save(folder / "red.png");
   const std::string whole = folder.Read("red.png");

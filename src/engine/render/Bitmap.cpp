@@ -2,18 +2,11 @@
 
 #include <emmintrin.h>
 #include <libdeflate.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <cstring>
 #include <fstream>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace Quarvel {
 namespace {

@@ -45,7 +45,7 @@ Bitmap EvenHalf(const Bitmap& level) {
                         _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))));
   };
   for (int y = 0; y < size.y; ++y) {
-    const std::uint8_t* upper = from + 2 * y * rowBytes;
+    const std::uint8_t* upper = from + 2 * std::size_t(y) * rowBytes;
     const std::uint8_t* lower = upper + rowBytes;
     int x = 0;
     for (; x + 4 <= size.x; x += 4, to += 16) {

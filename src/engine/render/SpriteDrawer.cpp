@@ -19,7 +19,7 @@ constexpr double kBytesWithLevels = 4 * 4.0 / 3;
 
 void DrawIndexed(std::uint32_t first, std::uint32_t end, PassStats& stats) {
   if (first == end) return;
-  glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(first)));
+  glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, Gl::BufferOffset(first * sizeof(first)));
   stats.Count((end - first) / 3);
 }
 
@@ -143,7 +143,7 @@ void SpriteDrawer::Draw(const CardList& list, const Mat4& toClip, PassStats& sta
   glDepthMask(GL_FALSE);
   for (const CardList::Batch& batch : list.batches) {
     UseSprite(batch.sprite, false, batch.additive);
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
     stats.Count(batch.vertexCount / 3);
   }
   glDepthMask(GL_TRUE);
@@ -162,7 +162,7 @@ void SpriteDrawer::UploadGlyphs(GlyphAtlas& atlas) {
   if (end <= first || atlas.pixels.empty()) return;
   glBindTexture(GL_TEXTURE_2D, m_glyphs);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
-                  &atlas.pixels[first * GlyphAtlas::kSize]);
+                  &atlas.pixels[static_cast<std::size_t>(first) * GlyphAtlas::kSize]);
   atlas.firstChangedRow = atlas.endChangedRow = 0;
   m_hasGlyphs = true;
 }
