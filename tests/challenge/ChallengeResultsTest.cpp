@@ -65,18 +65,21 @@ TEST_P(ChallengeResultsTest, AClaimThatOvertakesTheVideoIsTheOnlyPayment) {
   EXPECT_EQ(Paid(), kPrize);
 }
 
-TEST_F(ChallengeTest, ThePuzzlesResultsStoreOnlyBetterStars) {
+TEST_F(ChallengeTest, ThePuzzlesResultsShowTheStarsTheyAreGivenAndStoreNone) {
   StartGame();
   DontDestroy::Instance->SetChallengeLevel(4);
-  for (const auto& [stars, best] : {std::pair{2, 2}, {1, 2}, {3, 3}}) {
+  for (const int stars : {2, 1, 3}) {
     UIMgr::Current().Open<Hrd::HrdWinLayer2>("HrdWinLayer2", UIType::Pop,
-                                             [stars = stars](Hrd::HrdWinLayer2& screen) { screen.SetStars(stars); });
+                                             [stars](Hrd::HrdWinLayer2& screen) { screen.SetStars(stars); });
     Wait(1);
     EXPECT_EQ(TextAt("HrdWinLayer2/Card/Title"), stars == 3 ? "完美过关" : "挑战成功");
-    EXPECT_EQ(State(4), best);
-    EXPECT_EQ(Save().GetMedalNums(), best);
+    for (int medal = 0; medal < 3; ++medal) {
+      EXPECT_EQ(NodeAt(fmt::format("HrdWinLayer2/Lit{}", medal)).Active(), medal < stars) << stars;
+    }
     NodeAt("HrdWinLayer2").Destroy();
   }
+  EXPECT_EQ(State(4), 0) << "the win has stored them";
+  EXPECT_EQ(Save().GetMedalNums(), 0);
   EXPECT_THAT(reports, testing::Contains(R"(pass_level{"level_id":4,"gameplay_id":2})").Times(3));
 }
 

@@ -118,13 +118,51 @@ TEST_F(PuzzleTest, TheLastStepWinsAndTheAmbulanceLeavesThroughTheGateWithLightAn
   for (const char* screen : {"HrdInfoLayer", "HrdFailLayer2", "hrd_RemoveCar"}) EXPECT_FALSE(Shows(screen)) << screen;
 }
 
-TEST_F(PuzzleTest, LeavingSilencesTheSirenAndStoresNothing) {
+TEST_F(PuzzleTest, BackBeforeTheWinStoresNothing) {
   Enter(kOpen, Steps(5));
-  Swipe(kAmbulance, kRightwards);
+  Swipe(kA, kRightwards);
   Press("Btn_Back");
   WaitForScene("Main");
-  EXPECT_FALSE(SirenSounds());
   EXPECT_EQ(State(kId), 0);
+}
+
+TEST_F(PuzzleTest, TheWinningSlideKeepsTheWinAndNothingLeadsAwayUntilTheResults) {
+  StartGame();
+  WriteAsset(Hrd::HrdLevelInfo::PathOf(kId) + ".json", FileOf(kOpen, Steps(9)).dump());
+  OpenList();
+  TapTile(kId, "unlockBtn");
+  WaitForScene("Hrd");
+  Settle();
+  Swipe(kA, kRightwards);
+  Swipe(kA, kLeftwards);
+  Swipe(kAmbulance, kRightwards);
+  EXPECT_EQ(State(kId), 2) << "three steps earn two medals, kept as the ambulance starts its drive";
+  EXPECT_EQ(Save().GetMedalNums(), 2);
+  for (const char* button : {"Btn_RemoveCar", "Btn_AddStep", "Btn_Back"}) {
+    Press(button);
+    Wait(0.3);
+  }
+  EXPECT_EQ(Scene(), "Hrd");
+  EXPECT_TRUE(SirenSounds());
+  for (const char* screen : {"hrd_RemoveCar", "hrd_AddStep", "ChallengeLoadingPanel"}) {
+    EXPECT_FALSE(Shows(screen)) << screen;
+  }
+
+  EXPECT_EQ(AwaitResults(), 2);
+  EXPECT_EQ(TextAt("HrdWinLayer2/Card/Title"), "挑战成功");
+  EXPECT_EQ(Save().GetMedalNums(), 2) << "the results count no medal again";
+  Press("直接领取");
+  WaitForScreen("ChallengePanel");
+  EXPECT_EQ(Save().GetCoin(), kCoins - kPrice + kPrize);
+
+  // Better this time, and the game is closed during the drive.
+  Enter(kId);
+  Swipe(kAmbulance, kRightwards);
+  Wait(1);
+  Restart();
+  EXPECT_EQ(State(kId), 3);
+  EXPECT_EQ(Save().GetMedalNums(), 3);
+  EXPECT_EQ(Save().GetCoin(), kCoins - kPrice + kPrize);
 }
 
 TEST_F(PuzzleTest, StepsRunOutAndAVideoGivesMore) {
@@ -303,8 +341,6 @@ TEST_F(PuzzleTest, TheTutorialEndsWhenItsStepsCarIsGone) {
     EXPECT_FALSE(Shows("HrdTutorial"));
     Swipe(kAmbulance, kRightwards);
     EXPECT_TRUE(Puzzle().hasWin);
-    Press("Btn_Back");
-    WaitForScene("Main");
   }
 }
 

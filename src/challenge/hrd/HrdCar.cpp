@@ -115,8 +115,11 @@ bool HrdCar::CheckGameWin() {
   HrdGame& game = *HrdGame::Instance;
   const HrdLevelInfo& info = Board().LevelInfo();
   const Cell rightEnd = Stepped(m_index, BeHitDir::LeftToRight, _carItem.width - 1);
-  if (IsTargetCar() && rightEnd == Cell{info.outRowIndex, info.outColumnIndex}) game.Win(*this);
-  game.InfoLayer().UseStep();
+  if (IsTargetCar() && rightEnd == Cell{info.outRowIndex, info.outColumnIndex}) {
+    game.Win(*this);  // which counts this step before it keeps the medals
+  } else {
+    game.InfoLayer().UseStep();
+  }
   return game.hasWin;
 }
 

@@ -122,6 +122,10 @@ void HrdGame::Win(HrdCar& ambulance) {
   if (m_leaving) return;
   hasWin = true;
   m_infoLayer->StopTimer();
+  m_infoLayer->HideAllBtn();
+  m_infoLayer->UseStep();
+  m_stars = CalculateResult();
+  DataMgr::Instance->SetChallengeLevelStateById(level, m_stars);
   Start(CarMoveAnim(ambulance));
 }
 
@@ -136,7 +140,7 @@ void HrdGame::ShowWinLayer() {
   if (m_leaving) return;
   m_infoLayer->GetNode().SetActive(false);
   UI().Open<HrdWinLayer2>("HrdWinLayer2", UIType::Panel,
-                          [stars = CalculateResult()](HrdWinLayer2& results) { results.SetStars(stars); });
+                          [stars = m_stars](HrdWinLayer2& results) { results.SetStars(stars); });
 }
 
 int HrdGame::CalculateResult() const {

@@ -36,7 +36,8 @@ class HrdGame : public SceneRoot {
   /// Drives the car away, and destroys it before `callback`.
   Routine RemoveCarAnim(Handle<HrdCar> car, Action callback);
 
-  /// The ambulance drives out, and the results follow.
+  /// Counts the winning slide's step and keeps the medals that it earns, so that nothing can lose them; then the
+  /// ambulance drives out, and the results follow.
   void Win(HrdCar& ambulance);
   /// The medals that a win earns now.
   int CalculateResult() const;
@@ -67,6 +68,8 @@ class HrdGame : public SceneRoot {
   void ShowWinLayer();
 
   int level = 0;
+  /// Kept by the win.
+  int m_stars = 0;
   bool m_leaving = false;
   Handle<Node> m_GameCamera;
   Handle<HrdLevel> m_hrdLevel;

@@ -41,6 +41,10 @@ void HrdInfoLayer::Bind(Fields& fields) {
   fields("Btn_AddStep", m_objBtnAddStep);
   fields("Btn_AddTime", m_objBtnAddTime);
   fields("m_ObjIconAd", m_ObjIconAd);
+  fields("Btn_Back", m_buttons[0]);
+  fields("Btn_RemoveCar", m_buttons[1]);
+  fields("Btn_AddStep", m_buttons[2]);
+  fields("Btn_AddTime", m_buttons[3]);
   fields.Click("Btn_AddTime", [this] { Btn_AddTime(); });
   fields.Click("Btn_AddStep", [this] { Btn_AddStep(); });
   fields.Click("Btn_RemoveCar", [this] { Btn_RemoveCar(); });
@@ -80,6 +84,10 @@ void HrdInfoLayer::UseStep() {
   --_restSteps;
   UpdateStepText();
   if (_restSteps <= 0) HrdGame::Instance->ShowFailLayer();
+}
+
+void HrdInfoLayer::HideAllBtn() const {
+  for (const Handle<Button>& button : m_buttons) button->interactable = false;
 }
 
 void HrdInfoLayer::AddStep(int step) {

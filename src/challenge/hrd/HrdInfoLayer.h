@@ -5,8 +5,9 @@
 #include "engine/scene/Node.h"
 
 namespace Quarvel {
+class Button;
 class Text;
-}
+}  // namespace Quarvel
 
 namespace Quarvel::Hrd {
 
@@ -21,6 +22,8 @@ class HrdInfoLayer : public Component {
 
   /// After every slide. The last step loses at once, unless that slide has won.
   void UseStep();
+  /// The way back and the props' buttons rest for good: a won puzzle goes on only to its results.
+  void HideAllBtn() const;
   void AddStep(int step);
 
   /// A countdown begins with a whole second, and replaces one that is running.
@@ -58,6 +61,7 @@ class HrdInfoLayer : public Component {
   Handle<Node> m_rtHeader, m_props;
   Handle<Node> m_objBtnAddStep, m_objBtnAddTime;
   Handle<Node> m_ObjIconAd;
+  std::array<Handle<Button>, 4> m_buttons;
 
   int _restSeconds = 0;
   int _restSteps = 0;

@@ -20,7 +20,6 @@ void HrdWinLayer2::Bind(Fields& fields) {
 void HrdWinLayer2::OnFirstFrame() {
   ChallengeResults::OnFirstFrame();
   ZRReport::PassLevel(CurrentChallengeId(), kChallengeMode);
-  DataMgr::Instance->SetChallengeLevelStateById(CurrentChallengeId(), m_stars);
   ShowMedals(m_stars, "");
 }
 

@@ -1,4 +1,5 @@
-// The results of a grid puzzle. It stores the stars and reports the pass itself, and pays before the coins fly.
+// The results of a grid puzzle. It shows the stars that the win has stored, reports the pass itself, and pays before
+// the coins fly.
 #pragma once
 
 #include "challenge/ChallengeResults.h"
