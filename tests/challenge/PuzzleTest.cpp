@@ -260,6 +260,49 @@ TEST_F(PuzzleTest, OnlyTheOfferOfTimeHoldsTheClockAndOneCountdownRuns) {
   }
 }
 
+TEST_F(PuzzleTest, TheRemoveCarOfferClosesWhenTheTimeRunsOutAndStaysClosedAfterARevive) {
+  Enter(kBlocked, Timed(2));
+  Swipe(kB, kRightwards);
+  Press("Btn_RemoveCar");
+  WaitForScreen("HrdFailLayer2");
+  Drive().Frames(2);
+  EXPECT_FALSE(Shows("hrd_RemoveCar"));
+
+  Press("Btn_Video");
+  FinishVideo();
+  Drive().Frames(2);
+  EXPECT_TRUE(Shows("HrdInfoLayer"));
+  EXPECT_FALSE(Shows("hrd_RemoveCar"));
+  EXPECT_EQ(State::Describe(Drive())["cars"].size(), 3);
+}
+
+TEST_F(PuzzleTest, AnOfferOpenWhenTheAttemptIsDecidedGrantsNothing) {
+  // The only car that could be removed is still sliding when the video ends, and its slide is the last step.
+  Enter(kOpen, Steps(2));
+  Swipe(kA, kRightwards);
+  Flick(kA, kLeftwards);
+  Time::SetScale(0);
+  UseProp("Btn_RemoveCar");
+  Time::SetScale(1);
+  WaitForScreen("HrdFailLayer2");
+  Wait(1);
+  EXPECT_EQ(CellOf(kA), (Cell{0, 0}));
+  EXPECT_TRUE(Puzzle().Level().HasNormalCar());
+  EXPECT_FALSE(Shows("hrd_RemoveCar"));
+
+  // The offer was opened during the winning slide.
+  Enter(kOpen, Steps(5));
+  Flick(kAmbulance, kRightwards);
+  Time::SetScale(0);
+  Press("Btn_RemoveCar");
+  WaitForScreen("hrd_RemoveCar");
+  Time::SetScale(1);
+  Settle();
+  Drive().Frames(2);
+  EXPECT_TRUE(Puzzle().hasWin);
+  EXPECT_FALSE(Shows("hrd_RemoveCar"));
+}
+
 TEST_F(PuzzleTest, RemovedCarsFreeTheirCellsAtOnceAndDriveOffUntilNoneIsLeft) {
   Enter(kBlocked, Steps(5));
   UseProp("Btn_RemoveCar");

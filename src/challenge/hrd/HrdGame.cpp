@@ -126,6 +126,7 @@ void HrdGame::Win(HrdCar& ambulance) {
   m_infoLayer->UseStep();
   m_stars = CalculateResult();
   DataMgr::Instance->SetChallengeLevelStateById(level, m_stars);
+  decided();
   Start(CarMoveAnim(ambulance));
 }
 
@@ -153,6 +154,7 @@ void HrdGame::ShowFailLayer() {
   if (!Undecided()) return;
   hasFailed = true;
   m_infoLayer->GetNode().SetActive(false);
+  decided();
   UI().Show(pf_failLayer, UIType::Panel);
 }
 

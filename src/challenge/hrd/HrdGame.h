@@ -43,6 +43,8 @@ class HrdGame : public SceneRoot {
   int CalculateResult() const;
   /// Declares the loss.
   void ShowFailLayer();
+  /// The attempt has been won or lost. Any offer of a prop closes.
+  Signal<> decided;
   void Revive();
   /// Leaves for the main scene. Under the cover the puzzle is neither won nor lost.
   void ShowLoading();

@@ -23,6 +23,10 @@ void HrdProp::Bind(Fields& fields) {
   UIExtend::Excute(fields, "Btn_Close", [this] { Close(); });
 }
 
+void HrdProp::OnCreate() {
+  Listen(HrdGame::Instance->decided, [this] { Close(); });
+}
+
 void HrdProp::OnFirstFrame() {
   Rewards::CountOffer(*m_ImgIc);
   if (m_propType == PropType::AddStep) m_lbDesc->text = fmt::format("增加步数 +{}", CurrentChallenge().activeAddWalk);
@@ -36,6 +40,7 @@ void HrdProp::Btn_Video() {
 }
 
 void HrdProp::Grant() {
+  if (!HrdGame::Instance->Undecided()) return Close();
   if (m_propType == PropType::RemoveCar) {
     Start(RemoveCar());
     return;
@@ -47,9 +52,15 @@ void HrdProp::Grant() {
 }
 
 Routine HrdProp::RemoveCar() {
-  const HrdLevel& board = HrdGame::Instance->Level();
-  // When the only car that can be taken is sliding, it is taken once it has stopped.
+  const HrdGame& game = *HrdGame::Instance;
+  const HrdLevel& board = game.Level();
+  // When the only car that can be taken is sliding, it is taken once it has stopped, unless that slide has decided
+  // the attempt.
   while (board.HasNormalCar()) {
+    if (!game.Undecided()) {
+      Close();
+      co_return;
+    }
     if (HrdCar* car = board.RandomGetNormalCar()) {
       HrdInfoLayer::RemoveCar(*car);
       Close();

@@ -1,4 +1,5 @@
-// The offer of one of the grid puzzle's props for a video. The puzzle goes on behind it.
+// The offer of one of the grid puzzle's props for a video. The puzzle goes on behind it, and once the attempt is won
+// or lost the offer closes and grants nothing.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -16,6 +17,7 @@ class HrdProp : public Component {
 
  protected:
   void Bind(Fields& fields) override;
+  void OnCreate() override;
   void OnFirstFrame() override;
 
  private:
