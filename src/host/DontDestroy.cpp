@@ -99,8 +99,8 @@ void DontDestroy::OnApplicationPause() {
   MyHttp::Instance->UploadGameData();
 }
 
-bool DontDestroy::ToSeeVideo(const Object& owner, Action ac, Action failAc) {
-  return RequestVideo(HostCallName::kWatchVideo, {owner, std::move(ac), std::move(failAc)});
+bool DontDestroy::ToSeeVideo(const Object& owner, Action ac) {
+  return RequestVideo(HostCallName::kWatchVideo, {owner, std::move(ac), {}});
 }
 
 bool DontDestroy::ForceToSeeVideo(const Object& owner, Action ac, Action failAc) {
@@ -122,6 +122,12 @@ void DontDestroy::AnswerVideo(Action VideoRequest::*action) {
   if (request.owner && request.*action) (request.*action)();
 }
 
+void DontDestroy::AnswerNotWatched() {
+  const bool asked = m_video.videoAc != nullptr;
+  AnswerVideo(&VideoRequest::failVideoAc);
+  if (asked) VideoNotWatchedEvent();
+}
+
 void DontDestroy::ToSeeTable() const {
   Log::Info("看插屏");
   CallHost(m_DataMgr->GetLevel() <= kLastEarlyLevel ? HostCallName::kEarlyInterstitial : HostCallName::kInterstitial);
@@ -138,7 +144,7 @@ void DontDestroy::ToNextLevel() const { CallHost(HostCallName::kUpdateUserInfo, 
 void DontDestroy::Receive(const std::string& name, const std::string& text) {
   using namespace HostMessageName;
   if (name == kVideoWatched) return AnswerVideo(&VideoRequest::videoAc);
-  if (name == kVideoFailed) return AnswerVideo(&VideoRequest::failVideoAc);
+  if (name == kVideoFailed) return AnswerNotWatched();
   if (name == kLoggedIn) return LoginSDKSuccess();
   if (name == kUserInfo) return OnUserInfo(text);
   if (name == kTouchEnd) return OnWXTouchEnd(text);

@@ -53,6 +53,9 @@ class DontDestroy : public Component {
   Signal<> SubcribeDonotAgreeEvent;
   /// Starts the level as the start screen's button does.
   Signal<> ClickStartPanelBtnEvent;
+  /// The host says that the video it was asked for was not watched to the end. Only a forced request has an action of
+  /// its own for that; this tells the screens that wait on a normal one.
+  Signal<> VideoNotWatchedEvent;
 
   void ExecuteCoinChangeEvent() const { CoinChangeEvent(); }
   void ExecuteOnAuthEvent() const { OnAuthEvent(); }
@@ -64,7 +67,7 @@ class DontDestroy : public Component {
   // Calls to the host.
 
   /// Screens ask through `MyPlatformUtils::PlayVideo`, which explains the rules.
-  bool ToSeeVideo(const Object& owner, Action ac, Action failAc = {});
+  bool ToSeeVideo(const Object& owner, Action ac);
   bool ForceToSeeVideo(const Object& owner, Action ac, Action failAc);
   /// An interstitial.
   void ToSeeTable() const;
@@ -113,6 +116,8 @@ class DontDestroy : public Component {
   void RelaySaveEvents();
   bool RequestVideo(const char* call, VideoRequest request);
   void AnswerVideo(Action VideoRequest::*action);
+  /// A forced request goes on as declined; for any request the screens that listen hear of it.
+  void AnswerNotWatched();
   void Receive(const std::string& name, const std::string& text);
   void LoginSDKSuccess();
   void OnUserInfo(const std::string& msg);

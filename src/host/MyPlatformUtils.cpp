@@ -14,7 +14,7 @@ bool PlayVideo(const Object& owner, const ZRParam&, Action successCallback, Acti
     return hub.ForceToSeeVideo(owner, std::move(successCallback), std::move(failCallback));
   }
   Log::Info("看普通视频");
-  return hub.ToSeeVideo(owner, std::move(successCallback), std::move(failCallback));
+  return hub.ToSeeVideo(owner, std::move(successCallback));
 }
 
 void Login(const std::function<void(bool)>& callback) { MyHttp::Instance->EditorLogin(callback); }

@@ -28,8 +28,10 @@ struct State {
 inline State& Statics() { return PerRun<State>(); }
 
 /// Asks the host for a rewarded video; the forced kind when `DontDestroy::isForceVideo()` was armed.
-/// At most one of the two actions runs, once, and only while `owner` lives. A request within a second of the last is
-/// refused: it returns false, and neither action runs.
+/// At most one of the two actions runs, once, and only while `owner` lives. Only a forced request keeps `failCallback`:
+/// a normal video that is closed early leaves its screen as it was, to be tried again or declined, and is told to
+/// whoever listens to `DontDestroy::VideoNotWatchedEvent`. A request within a second of the last is refused: it returns
+/// false, and neither action runs.
 ///
 ///   MyPlatformUtils::PlayVideo(*this, {MyAdType2::Revive, level, kMainMode}, [this] { Revive(); });
 bool PlayVideo(const Object& owner, const ZRParam& ssp, Action successCallback, Action failCallback = {});

@@ -93,6 +93,34 @@ TEST_F(ChallengeListTest, EntryTakesItsPriceOnceOrOffersCoins) {
   EXPECT_EQ(Lot::Current()->LevelRoot().name, "Level2");
 }
 
+TEST_F(ChallengeListTest, FreeCoinsForATileLeaveTheLevelHeldBehindTheList) {
+  SetPref("CoinSign", kPrice - 1);
+  SetPref("BuildGuideSign", 2);
+  SetPref("LevelGiftGot", 16);
+  StartGame();
+  Wait(2);
+  Press("StartBtn");
+  Wait(1);
+  Press("challengeBtn");
+  WaitForScreen("ChallengePanel");
+  Wait(UIExtend::kPopInSeconds);
+  TapTile(1, "unlockBtn");
+  WaitForScreen("AddCoinPanel");
+  Press("Btn_Video");
+  FinishVideo();
+  WaitUntil([] { return !Shows("AddCoinPanel"); });
+  const double held = Time::Now();
+  Wait(2);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(Time::Now(), held) << "the cars, the pedestrians and the clock stand";
+  EXPECT_FALSE(Shows("HomePanel"));
+  EXPECT_EQ(TextAt("ChallengePanel/Coins"), "1099");
+
+  Press("ChallengePanel/closeBtn");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(CanPress("challengeBtn"));
+}
+
 TEST_F(ChallengeListTest, AReplayCostsAWholeVideoAndKeepsTheMedals) {
   StartGame();
   Save().SetChallengeLevelStateById(1, 2);

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChallengeTest.h"
+#include "challenge/CurrentChallenge.h"
 #include "engine/render/Camera.h"
 #include "levels/CameraFit.h"
 #include "levels/Picture.h"
@@ -284,6 +285,22 @@ TEST_F(ChallengeLotTest, ItemsHoldTheLimitAndGrantTheCataloguesAmounts) {
   }
   WaitForDialog("ChallengeWinPanel");
   EXPECT_EQ(State(1), 3) << "a removed car takes no step";
+}
+
+TEST_F(ChallengeLotTest, AClosedItemVideoLeavesTheDialogToBeTriedAgainOrDeclined) {
+  Enter(kPair, {.kind = ChallengeLimits::kSteps, .limit = 6});
+  Press("AddWalkBtn");
+  Press("getBtn");
+  Wait(1.5);
+  CloseVideo();
+  Wait(1.5);
+  EXPECT_FALSE(VideoPlaying());
+  EXPECT_TRUE(HostCalls("WatchForceVideo").empty());
+  EXPECT_TRUE(Shows("ItemAddWalkPop") && !Shows("ChallengeMainPanel"));
+  Press("refuseBtn");
+  FinishVideo();
+  EXPECT_EQ(HostCalls("WatchForceVideo").size(), 1u);
+  EXPECT_TRUE(HasText(fmt::format("步数:{}", 6 + CurrentChallenge().activeAddWalk)));
 }
 
 TEST_F(ChallengeLotTest, TheCameraComesAsNearOnATabletAsTheShapeAloneAllows) {

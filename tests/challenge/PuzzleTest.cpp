@@ -231,8 +231,8 @@ TEST_F(PuzzleTest, StepsAreAddedOnlyForAWholeVideo) {
   Press("Btn_AddStep");
   Press("Btn_Video");
   CloseVideo();
-  EXPECT_FALSE(Shows("hrd_AddStep"));
   EXPECT_EQ(TextAt("m_objPackStep"), "步数:5");
+  Press("Btn_Close");
 
   Wait(1);
   UseProp("Btn_AddStep");
@@ -432,6 +432,31 @@ TEST_F(PuzzleTest, ABadFileIsNamedAndLeadsBackToTheMainScene) {
   Open(121);
   WaitForScene("Main");
   EXPECT_EQ(log.TakeErrors("challenge_levels/lv_121"), 1);
+}
+
+TEST_F(PuzzleTest, AClosedPropVideoLeavesTheDialogToBeTriedAgainOrClosed) {
+  Enter(kOpen, Timed(10));
+  Swipe(kA, kRightwards);
+  Press("Btn_AddTime");
+  const std::string held = TextAt("m_objPackTime");
+  Press("Btn_Video");
+  Wait(1.5);
+  CloseVideo();
+  Wait(3);
+  EXPECT_FALSE(VideoPlaying());
+  EXPECT_TRUE(Shows("hrd_AddTime"));
+  EXPECT_EQ(TextAt("m_objPackTime"), held) << "the open offer of time holds the clock";
+  Press("Btn_Video");
+  FinishVideo();
+  EXPECT_FALSE(Shows("hrd_AddTime"));
+
+  Press("Btn_RemoveCar");
+  Press("Btn_Video");
+  CloseVideo();
+  EXPECT_TRUE(Shows("hrd_RemoveCar"));
+  Press("Btn_Close");
+  EXPECT_FALSE(Shows("hrd_RemoveCar"));
+  EXPECT_EQ(Puzzle().Level().Cars().size(), 2u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The steps that other tests take for granted.
+#include "host/DontDestroy.h"
 #include "host/MyPlatformUtils.h"
 #include "support/GameTest.h"
 
@@ -20,6 +21,8 @@ TEST_F(GameTest, TheGameHasHadTheAnswerWhenAVideoStepReturns) {
   FinishVideo();
   EXPECT_EQ(answers, "paid ");
   Wait(2);
+  // Only a forced video's closing has an action.
+  DontDestroy::isForceVideo() = true;
   ask();
   CloseVideo();
   EXPECT_EQ(answers, "paid closed ");

@@ -39,12 +39,23 @@ TEST_F(VideoTest, SittingItOutPaysOnceWhileTheGameStandsStill) {
   EXPECT_EQ(TimesPlayed("fx_Btn"), 1);
 }
 
-TEST_F(VideoTest, ClosingItFailsANormalVideoForGood) {
+TEST_F(VideoTest, ClosingANormalVideoRunsNeitherActionButIsHeard) {
+  int heard = 0;
+  DontDestroy::Instance->VideoNotWatchedEvent.Connect(owner, [&heard] { ++heard; });
   Request("a", owner);
   CloseVideo();
   FromHost("SuccessSeeVideo");
-  EXPECT_THAT(answers, ElementsAre("a failed"));
+  FromHost("FailSeeVideo");
+  EXPECT_THAT(answers, IsEmpty());
+  EXPECT_EQ(heard, 1) << "an answer that nothing asked for is not passed on";
   EXPECT_EQ(HostCalls("WatchVideo").size(), 1u);
+
+  Wait(1);
+  DontDestroy::isForceVideo() = true;
+  Request("forced", owner);
+  CloseVideo();
+  EXPECT_THAT(answers, ElementsAre("forced failed"));
+  EXPECT_EQ(heard, 2);
 }
 
 TEST_F(VideoTest, ARefusedRequestLeavesThePendingOneAloneAndUsesUpTheForcedFlag) {

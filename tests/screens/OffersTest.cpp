@@ -47,11 +47,38 @@ TEST_F(OffersTest, FromLevelThreeARefusedItemPlaysOneForcedVideo) {
   EXPECT_EQ(Steps(), "步数:104");
 
   Press("addWalkBtn");
-  Press("getBtn");
-  WalkOutOfVideo();
+  Press("refuseBtn");
   WalkOutOfVideo();
   EXPECT_EQ(ForcedVideos(), 2u);
+  EXPECT_EQ(HostCalls("WatchVideo").size(), 0u);
   EXPECT_EQ(Steps(), "步数:104");
+  ExpectPlayable();
+}
+
+TEST_F(OffersTest, AClosedItemVideoLeavesTheDialogToBeTriedAgainOrDeclined) {
+  Play(9);
+  Press("addWalkBtn");
+  Press("getBtn");
+  Wait(1.5);
+  CloseVideo();
+  Wait(1.5);
+  EXPECT_FALSE(VideoPlaying());
+  EXPECT_EQ(ForcedVideos(), 0u);
+  EXPECT_TRUE(Shows("ItemAddWalkPop"));
+  EXPECT_EQ(Time::Scale(), 0);
+  Press("getBtn");
+  FinishVideo();
+  EXPECT_EQ(Steps(), "步数:104");
+
+  // Declined after a closed video, the item still comes with its one forced video.
+  Press("removeCarBtn");
+  Press("getBtn");
+  WalkOutOfVideo();
+  EXPECT_TRUE(Shows("ItemRemoveCarPop"));
+  Press("refuseBtn");
+  WalkOutOfVideo();
+  EXPECT_EQ(ForcedVideos(), 1u);
+  EXPECT_EQ(HostCalls("WatchVideo").size(), 3u);
   ExpectPlayable();
 }
 
@@ -60,6 +87,7 @@ TEST_F(OffersTest, AForcedVideoThatTheHubRefusesStillClosesTheItemPop) {
   Press("addWalkBtn");
   Press("getBtn");
   CloseVideo();
+  Press("refuseBtn");
   EXPECT_EQ(ForcedVideos(), 0u);
   EXPECT_EQ(Steps(), "步数:99");
   ExpectPlayable();

@@ -13,6 +13,8 @@ struct Holders {
 
 }  // namespace
 
+bool HoldsLevel::Holding() { return HomePanel::Instance && PerRun<Holders>().count > 0; }
+
 void HoldsLevel::Bind(Fields& fields) {
   fields("hidesDisplay", m_hidesDisplay);
   fields("onlyOncePlayed", m_onlyOncePlayed);

@@ -7,6 +7,10 @@
 namespace Quarvel {
 
 class HoldsLevel : public Component {
+ public:
+  /// Some screen holds the main level now.
+  static bool Holding();
+
  protected:
   void Bind(Fields& fields) override;
   void OnCreate() override;

@@ -16,6 +16,10 @@ void RandomCoin::Bind(Fields& fields) {
   UIExtend::Excute(fields, "Btn_RandomCoin", [this] { Btn_RandomCoin(); });
 }
 
+void RandomCoin::OnCreate() {
+  Listen(DontDestroy::Instance->VideoNotWatchedEvent, [this] { m_Pause = false; });
+}
+
 void RandomCoin::ReShowNext() {
   m_Pause = false;
   m_cycle.Stop();
@@ -40,9 +44,8 @@ void RandomCoin::Btn_RandomCoin() {
     Rewards::Grant(kBubbleCoins, ".");
     ReShowNext();
   };
-  // A refused request is never answered, so it must not hold the countdown.
-  if (MyPlatformUtils::PlayVideo(*this, Rewards::MainVideo(MyAdType2::CoinBar), pay, [this] { m_Pause = false; }))
-    m_Pause = true;
+  // A refused request is never answered, so it must not hold the countdown. One that is closed early lets it go on.
+  if (MyPlatformUtils::PlayVideo(*this, Rewards::MainVideo(MyAdType2::CoinBar), pay)) m_Pause = true;
 }
 
 }  // namespace Quarvel

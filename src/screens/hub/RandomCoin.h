@@ -17,6 +17,7 @@ class RandomCoin : public Component {
 
  protected:
   void Bind(Fields& fields) override;
+  void OnCreate() override;
   void OnFirstFrame() override { ReShowNext(); }
 
  private:

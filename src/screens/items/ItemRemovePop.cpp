@@ -37,9 +37,9 @@ ZRParam ItemRemovePop::Video() const {
   return {reason, DontDestroy::Instance->challengeLevelAndType, kChallengeMode};
 }
 
+// A video that is closed early leaves the dialog as it was, to be tried again or declined.
 void ItemRemovePop::InvokeFunction() {
-  MyPlatformUtils::PlayVideo(
-      *this, Video(), [this] { Grant(); }, [this] { Close(); });
+  MyPlatformUtils::PlayVideo(*this, Video(), [this] { Grant(); });
 }
 
 void ItemRemovePop::Close() {

@@ -16,7 +16,7 @@ class ItemRemovePop : public Component {
  public:
   /// The take button.
   void InvokeFunction();
-  /// The refuse button, and a video that was not watched.
+  /// The refuse button, and a forced video that was not watched.
   void Close();
 
  protected:

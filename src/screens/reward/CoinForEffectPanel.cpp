@@ -1,6 +1,7 @@
 #include "screens/reward/CoinForEffectPanel.h"
 
 #include "core/Core.h"
+#include "screens/effects/HoldsLevel.h"
 #include "screens/reward/CoinFlight.h"
 
 namespace Quarvel {
@@ -13,7 +14,9 @@ void CoinForEffectPanel::Bind(Fields& fields) {
 Routine CoinForEffectPanel::Fly(Vec3 startPos, Action ac) {
   SoundMgr::Instance->PlayGetCoin3();
   co_await FlyCoins(startPos, coinIconTra->Position(), Clock::Real);
-  Time::SetScale(1);
+  // Coins that land under a screen that holds the level, such as a dialog opened from the challenge list, leave it
+  // held.
+  if (!HoldsLevel::Holding()) Time::SetScale(1);
   if (ac) ac();
   ShowBalance();
 }

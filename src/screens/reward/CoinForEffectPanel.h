@@ -10,7 +10,8 @@ class Text;
 
 class CoinForEffectPanel : public Component {
  public:
-  /// Flies on real time from a world position (see FlyCoins). The first arrival sets the time scale to 1 and runs `ac`.
+  /// Flies on real time from a world position (see FlyCoins). The first arrival runs `ac`, and sets the time scale to 1
+  /// unless a screen still holds the main level (see HoldsLevel).
   void GetCoinPosAndMove(Vec3 startPos, Action ac) { Start(Fly(startPos, std::move(ac))); }
   void ShowBalance() const;
 

@@ -2,8 +2,6 @@
 
 #include "core/Core.h"
 #include "save/MyWxPrefs.h"
-#include "screens/level/HomePanel.h"
-#include "screens/reward/AddCoinPanel.h"
 #include "screens/skins/NewSkinPanel.h"
 #include "screens/skins/SkinCard.h"
 #include "screens/skins/TabContent.h"
@@ -125,12 +123,7 @@ void SkinItem::CountVideo() {
 }
 
 void SkinItem::Buy() {
-  if (DataMgr::Instance->GetCoin() < m_SkinInfo.count) {
-    // The flight of the coins restarts game time, while the shop still covers the level.
-    return UIMgr::Current().Open<AddCoinPanel>("AddCoinPanel", UIType::Pop, *this, [this](AddCoinPanel& panel) {
-      panel.SetCloseAction(Owned(*this, [] { HomePanel::Instance->StopGame(); }));
-    });
-  }
+  if (DataMgr::Instance->GetCoin() < m_SkinInfo.count) return UIMgr::Current().Open("AddCoinPanel", UIType::Pop);
   DataMgr::Instance->AddCoin(-m_SkinInfo.count);
   Unlock();
   DontDestroy::Instance->ExecuteCoinChangeEvent();

@@ -3,7 +3,6 @@
 #include "core/Core.h"
 #include "save/MyWxPrefs.h"
 #include "screens/App.h"
-#include "screens/level/HomePanel.h"
 #include "screens/reward/CoinPayout.h"
 #include "screens/reward/Rewards.h"
 #include "screens/welfare/SubscribeOffer.h"
@@ -76,11 +75,7 @@ void FuliDialog::ClickYXQ() const {
 
 void FuliDialog::Celebrate(const Node& button) const {
   UpdateRedPoint();
-  m_payout->Fly(button.Position(), [this] {
-    m_payout->Renew();
-    // A flight ends by letting time run, but this dialog still covers the level.
-    HomePanel::Instance->StopGame();
-  });
+  m_payout->Fly(button.Position(), [this] { m_payout->Renew(); });
 }
 
 bool FuliDialog::StepBack(PQDC& guard) const {
