@@ -35,8 +35,8 @@ void HrdProp::OnFirstFrame() {
 
 void HrdProp::Btn_Video() {
   const ZRParam request = ChallengeVideo(kReasons[static_cast<int>(m_propType)]);
-  MyPlatformUtils::PlayVideo(
-      *this, request, [this] { Grant(); }, [this] { Close(); });
+  // A video closed before its end leaves the offer open, to be tried again or closed.
+  MyPlatformUtils::PlayVideo(*this, request, [this] { Grant(); });
 }
 
 void HrdProp::Grant() {
