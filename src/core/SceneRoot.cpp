@@ -12,13 +12,13 @@ namespace {
 
 constexpr std::size_t kMainLevelsKept = 4;
 
-LevelDataCache LevelsOf(SceneId id) {
+}  // namespace
+
+LevelDataCache SceneRoot::LevelFiles(SceneId id) {
   return id == SceneId::Main ? LevelDataCache("levels", kMainLevelsKept) : LevelDataCache("challenge_levels");
 }
 
-}  // namespace
-
-SceneRoot::SceneRoot(SceneId id) : m_id(id), LevelDataDic(LevelsOf(id)) {}
+SceneRoot::SceneRoot(SceneId id) : m_id(id), LevelDataDic(LevelFiles(id)) {}
 
 void SceneRoot::Bind(Fields& fields) {
   fields.With("m_CameraParams", [this](std::string_view path) { m_CameraParams = CameraParamsSO::Load(path); });

@@ -27,6 +27,9 @@ class SceneRoot : public Component {
   /// A lot of this scene: a main level by any level number, else a challenge by its id. Throws, naming the file, when
   /// it is missing or malformed.
   std::shared_ptr<const LevelDataSO> GetLevelData(int level) { return LevelDataDic.Get(level); }
+  /// The lots that a scene of that kind reads, in a cache of their own: to read one as the scene will, before the
+  /// scene is entered.
+  static LevelDataCache LevelFiles(SceneId id);
 
   /// The table that the template names: m_CameraParams="cameras/main".
   CameraParamsSO m_CameraParams;

@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "ChallengeTest.h"
 #include "challenge/list/ChallengeItem.h"
 #include "challenge/list/TZSScrollView.h"
+#include "engine/assets/Assets.h"
 #include "play/Lot.h"
 
 namespace Quarvel {
@@ -148,6 +151,56 @@ TEST_F(ChallengeListTest, AnUnknownTypeIsRefusedBeforeAnythingIsSpentOrStored) {
   EXPECT_EQ(State(1), 0);
   EXPECT_FALSE(Save().GetSaveTemp());
   EXPECT_TRUE(CanPress("ChallengePanel/closeBtn"));
+}
+
+TEST_F(ChallengeListTest, AChallengeThatCannotStartTakesNothingAndSaysSo) {
+  // The shipped puzzle, read once the game runs.
+  std::optional<nlohmann::json> shipped;
+  const auto puzzle = [&shipped](int car, int code) {
+    return [&shipped, car, code] {
+      if (!shipped) shipped = nlohmann::json::parse(Assets::LoadText("challenge_levels/lv_5.json").value());
+      nlohmann::json file = *shipped;
+      file["carLst"][car]["valueFromTMX"] = code;
+      return file.dump();
+    };
+  };
+  const struct {
+    const char* what;
+    int id;
+    std::function<std::string()> file;
+    /// The error names the file and this.
+    const char* reason;
+    /// Entered before, so that the tile offers a replay for a video.
+    bool entered = false;
+  } kCases[] = {
+      {"a puzzle with a car of an unknown code", 5, puzzle(1, 99), "====>没有对到 valueFromTMX:99"},
+      {"a puzzle with no ambulance", 5, puzzle(0, 66), "a puzzle needs exactly one ambulance"},
+      {"a lot cut short", 1, [] { return std::string("{"); }, "[json.exception.parse_error"},
+      {"a puzzle replayed for a video", 5, puzzle(0, 66), "a puzzle needs exactly one ambulance", true},
+  };
+  for (const auto& broken : kCases) {
+    SCOPED_TRACE(broken.what);
+    SetPref("CoinSign", kCoins);
+    SetPref("Pref_Challenge", "");
+    StartGame();
+    const std::string path = fmt::format("challenge_levels/lv_{}", broken.id);
+    WriteAsset(path + ".json", broken.file());
+    if (broken.entered) Save().SetChallengeLevelStateById(broken.id, -1);
+    OpenList();
+    TapTile(broken.id, broken.entered ? "failBtn" : "unlockBtn");
+    Drive().Frames(2);
+    EXPECT_TRUE(HasText("无法开始"));
+    EXPECT_FALSE(VideoPlaying());
+    Wait(3);
+    EXPECT_EQ(log.TakeErrors(fmt::format("{}: {}", path, broken.reason)), 1);
+    EXPECT_EQ(Scene(), "Main");
+    EXPECT_TRUE(CanPress("ChallengePanel/closeBtn"));
+    EXPECT_EQ(Save().GetCoin(), kCoins);
+    EXPECT_EQ(State(broken.id), broken.entered ? -1 : 0);
+    EXPECT_FALSE(Save().GetSaveTemp());
+    EXPECT_FALSE(HasPref("ChallengeLastLevelSign"));
+    Stop();
+  }
 }
 
 }  // namespace

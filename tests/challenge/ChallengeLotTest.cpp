@@ -328,17 +328,17 @@ TEST_F(ChallengeLotTest, TheCameraComesAsNearOnATabletAsTheShapeAloneAllows) {
   EXPECT_LT(right, 1.0f);
 }
 
-TEST_F(ChallengeLotTest, ABadFileIsNamedAndLeadsBackToTheList) {
+// The list lets no such challenge in (see ChallengeListTest); the scene leaves one that it is sent to all the same.
+TEST_F(ChallengeLotTest, ABadFileIsNamedAndLeadsBackToTheMainScene) {
+  StartGame();
   for (const char* content : {"{", "{}"}) {
-    SetPref("Pref_Challenge", "");
     WriteAsset("challenge_levels/lv_1.json", content);
-    StartGame();
-    OpenList();
-    TapTile(1, "unlockBtn");
+    DontDestroy::Instance->SetChallengeLevel(1);
+    SceneMgr::Instance->ToChallengeScene();
+    WaitForScene("Challenge");
     WaitForScreen("ChallengeLoadingPanel");
-    WaitForScreen("ChallengePanel");
+    WaitForScene("Main");
     EXPECT_EQ(log.TakeErrors("challenge_levels/lv_1"), 1);
-    Stop();
   }
 }
 

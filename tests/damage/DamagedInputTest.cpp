@@ -60,12 +60,19 @@ struct Damage {
   int coins = kCoins;
   /// The log warns of this.
   const char* warned = nullptr;
+  /// The level that the save holds at the end, and whose title is in view.
+  int level = kLevel;
 };
 
-int CoinsIn(const TempFolder& data) {
-  Process query({"sqlite3", data / "save.db", "SELECT value FROM prefs WHERE key = 'CoinSign'"});
+/// A number of the save, or `otherwise` when it holds none.
+int PrefIn(const TempFolder& data, std::string_view key, int otherwise) {
+  Process query({"sqlite3", data / "save.db", fmt::format("SELECT value FROM prefs WHERE key = '{}'", key)});
   if (query.Wait() != 0) throw std::runtime_error("the save cannot be read: " + query.Errors());
-  return query.Output().empty() ? 0 : std::stoi(query.Output());
+  return query.Output().empty() ? otherwise : std::stoi(query.Output());
+}
+
+bool Shows(const json& state, const std::string& text) {
+  return std::ranges::any_of(state["texts"], [&](const json& shown) { return shown["text"] == text; });
 }
 
 // The fallbacks that a new save brings: the player starts at the first level, in its tutorial.
@@ -76,22 +83,29 @@ TEST(DamagedInputTest, TheGameNamesWhatIsWrongOrFallsBackAndGoesOn) {
       {.what = "a save that is not a database",
        .saveFiles = {{"save.db", "a list of coins, written by hand"}},
        .newSave = true,
-       .coins = 0},
-      {.what = "a save cut short", .saveFiles = {{"save.db", "@half"}}, .newSave = true, .coins = 0},
+       .coins = 0,
+       .level = 1},
+      {.what = "a save cut short", .saveFiles = {{"save.db", "@half"}}, .newSave = true, .coins = 0, .level = 1},
       {.what = "a save whose pages are overwritten",
        .saveFiles = {{"save.db", "@scrawl"}},
        .newSave = true,
-       .coins = 0},
-      {.what = "an empty save", .saveFiles = {{"save.db", "@empty"}}, .coins = 0},
+       .coins = 0,
+       .level = 1},
+      {.what = "an empty save", .saveFiles = {{"save.db", "@empty"}}, .coins = 0, .level = 1},
       {.what = "a log of garbage beside a good save", .saveFiles = {{"save.db-wal", std::string(5000, 'w')}}},
       {.what = "coins that are not a number",
        .saveFiles = {{"@sql", "UPDATE prefs SET value = 'lots' WHERE key = 'CoinSign'"}},
        .coins = 0,
        .warned = "CoinSign"},
-      {.what = "the level's file cut short", .assetFiles = {{"levels/lv_5.json", notJson}}, .named = "levels/lv_5"},
+      // The game goes on past a level that it cannot read.
+      {.what = "the level's file cut short",
+       .assetFiles = {{"levels/lv_5.json", notJson}},
+       .named = "levels/lv_5",
+       .level = kLevel + 1},
       {.what = "the level's file of the wrong shape",
        .assetFiles = {{"levels/lv_5.json", "[1, 2]"}},
-       .named = "levels/lv_5"},
+       .named = "levels/lv_5",
+       .level = kLevel + 1},
       {.what = "the camera table empty", .assetFiles = {{"cameras/main.json", "{}"}}, .named = "相机参数"},
       {.what = "the skin catalogue cut short",
        .assetFiles = {{"tables/skins.xml", notXml}},
@@ -153,11 +167,13 @@ TEST(DamagedInputTest, TheGameNamesWhatIsWrongOrFallsBackAndGoesOn) {
     if (damage.warned) {
       EXPECT_THAT(outcome.log, testing::ContainsRegex(fmt::format("warn[^\n]*{}", damage.warned)));
     }
-    EXPECT_EQ(CoinsIn(data), damage.coins);
+    EXPECT_EQ(PrefIn(data, "CoinSign", 0), damage.coins);
+    EXPECT_EQ(PrefIn(data, "LevelSign", 1), damage.level);
+    EXPECT_TRUE(Shows(state, fmt::format("关卡 {}", damage.level))) << state["texts"].dump();
 
-    // A way on is always in reach: the level's start, or else the hub round a level that could not be built.
-    EXPECT_TRUE(Reaches(state, "StartBtn") || Reaches(state, "SkinBtn") || Reaches(state, "Btn_GuideMask"))
-        << state["screens"].dump();
+    // A way on is always in reach: the level's start, or the hub round the first level, which has none.
+    const bool firstLevel = damage.level == 1 && (Reaches(state, "SkinBtn") || Reaches(state, "Btn_GuideMask"));
+    EXPECT_TRUE(Reaches(state, "StartBtn") || firstLevel) << state["screens"].dump();
   }
 }
 

@@ -194,6 +194,37 @@ TEST_F(LevelTest, ALevelLeftWithAllItsCarsOnTheRoadAdvancesOnceAndPays) {
   EXPECT_EQ(Home().nowWalk, SceneRoot::Current()->GetLevelData(kDrawnLevel + 1)->walk);
 }
 
+TEST_F(LevelTest, ALevelWhoseFileCannotBeReadOnTheWayBackIsPassedOver) {
+  const struct {
+    const char* what;
+    /// Drives the last car out, so that the level is left won.
+    bool emptied;
+    int unreadable;
+    int coins;
+  } kCases[] = {
+      {"left with cars parked", false, kDrawnLevel, 0},
+      {"left with all its cars on the road", true, kDrawnLevel + 1, 200},
+  };
+  for (const auto& left : kCases) {
+    SCOPED_TRACE(left.what);
+    SetPref("CoinSign", 0);
+    EnterLot(left.emptied ? kOneCar : kThreeCars);
+    Swipe(CarAt(1, 1), kLeftwards);
+    Wait(0.3);
+    const int next = left.unreadable + 1;
+    DrawLevel(kOneCar, {.time = 70, .walk = 12}, next);
+    WriteAsset(fmt::format("levels/lv_{}.json", left.unreadable), "{");
+
+    LeaveAndComeBack(3);
+    EXPECT_EQ(log.TakeErrors(fmt::format("levels/lv_{}:", left.unreadable)), 1);
+    EXPECT_EQ(Data().GetLevel(), next);
+    EXPECT_EQ(TheLot().CarsLeft(), 1) << "the level's own lot, not the cars kept of the one passed over";
+    EXPECT_TRUE(HasText("时间:01:10") && HasText("步数:12") && HasText(fmt::format("关卡 {}", next)));
+    EXPECT_EQ(Data().GetCoin(), left.coins);
+    Stop();
+  }
+}
+
 TEST_F(LevelTest, ChangingSkinsRedressesTheRunningLevel) {
   EnterLevel(1200 + 9);
   EXPECT_EQ(TheLot().LevelRoot().name, "Level10");

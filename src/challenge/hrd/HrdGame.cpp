@@ -43,11 +43,7 @@ void HrdGame::Bind(Fields& fields) {
   fields("pf_Tutorial", pf_Tutorial);
   fields("pf_VertWall", pf_VertWall);
   fields("pf_HorWall", pf_HorWall);
-  fields("pf_Car1x2", m_pfDict[TMXTile::Car_1x2]);
-  fields("pf_Car2x1", m_pfDict[TMXTile::Car_2X1]);
-  fields("pf_Car1x3", m_pfDict[TMXTile::Car_1X3]);
-  fields("pf_Car3x1", m_pfDict[TMXTile::Car_3X1]);
-  fields("pf_CarTarget1x2", m_pfDict[TMXTile::Car_Target_1X2]);
+  for (const auto& [code, field] : TMXTile::kCars) fields(field, m_pfDict[code]);
   fields.With("m_carSkinTextures", [this](std::string_view addresses) {
     for (const std::string_view address : Words(addresses))
       m_carSkinTextures.push_back(Assets::Load<Material>(address));

@@ -22,6 +22,9 @@ void Check(const HrdLevelInfo& info) {
   Require(Within(info.outRowIndex, 0, rows - 1) && Within(info.outColumnIndex, 0, columns - 1),
           "the exit lies off the board");
   for (const CarItem& car : info.carLst) {
+    if (!TMXTile::IsCar(car.valueFromTMX)) {
+      throw std::runtime_error(fmt::format("====>没有对到 valueFromTMX:{} !", car.valueFromTMX));
+    }
     Require(std::min(car.width, car.height) == 1, "a car must be one cell across");
     Require(Within(car.rowIndex, car.height - 1, rows - 1) && Within(car.columnIndex, 0, columns - car.width),
             "a car lies off the board");

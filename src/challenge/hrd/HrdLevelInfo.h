@@ -13,7 +13,8 @@ struct HrdLevelConfig : MainGameConfig {
 
 struct HrdLevelInfo {
   static std::string PathOf(int level);
-  /// Throws an AssetError that names the file when it is missing or malformed, or has not exactly one ambulance.
+  /// Throws an AssetError that names the file when it is missing or malformed, holds a car that the scene cannot make,
+  /// or has not exactly one ambulance. The challenge list reads the file so before it lets the player in.
   static HrdLevelInfo Load(int level);
 
   HrdLevelConfig config;

@@ -3,7 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace Quarvel::Hrd {
 
@@ -29,6 +33,17 @@ struct TMXTile {
 
   /// The ambulance.
   static constexpr bool IsTarget(int code) { return code == Car_Target_2X1 || code == Car_Target_1X2; }
+
+  /// The cars that a puzzle can hold, each with the field of the puzzle scene's template that makes it. The ambulance
+  /// of two rows, 63, has none.
+  static constexpr std::array<std::pair<int, std::string_view>, 5> kCars{{{Car_1x2, "pf_Car1x2"},
+                                                                          {Car_2X1, "pf_Car2x1"},
+                                                                          {Car_1X3, "pf_Car1x3"},
+                                                                          {Car_3X1, "pf_Car3x1"},
+                                                                          {Car_Target_1X2, "pf_CarTarget1x2"}}};
+  static constexpr bool IsCar(int code) {
+    return std::ranges::any_of(kCars, [code](const auto& car) { return car.first == code; });
+  }
 
   int tileId = 0;
   int width = 0;

@@ -1,6 +1,7 @@
 #include "challenge/list/ChallengeItem.h"
 
 #include "challenge/Medals.h"
+#include "challenge/hrd/HrdLevelInfo.h"
 #include "core/Core.h"
 #include "screens/level/HomePanel.h"
 #include "screens/reward/Rewards.h"
@@ -13,6 +14,22 @@ constexpr int kEntered = -1;
 
 /// How the template's names begin, by look.
 constexpr std::array kLookNames{"lock", "unlock", "fail", "success"};
+
+/// Reads the challenge's file with the reader and the checks of its scene. One that cannot be played is named in the
+/// log, and takes neither coins nor a video.
+bool CanStart(int id, bool isLot) {
+  try {
+    if (isLot) {
+      SceneRoot::LevelFiles(SceneId::Challenge).Get(id);
+    } else {
+      Hrd::HrdLevelInfo::Load(id);
+    }
+    return true;
+  } catch (const AssetError& error) {
+    Log::Error("挑战{}无法开始：{}", id, error.what());
+    return false;
+  }
+}
 
 const SimpleChallengeData& CatalogueRow(int id) {
   if (id < 1 || id > std::ssize(DataMgr::Instance->GetAllChallenges())) {
@@ -77,6 +94,7 @@ void ChallengeItem::ToChallengeLevel(bool costAd) {
   if (!isLot && type != SimpleChallengeData::kGridPuzzle) {
     throw std::runtime_error(fmt::format("还未支持的 type:{}", type));
   }
+  if (!CanStart(id, isLot)) return ToastUtils::Tips("挑战文件已损坏，无法开始");
   // By value: a list that is still coasting may give this tile to another challenge before the video answers.
   const auto enter = [challengeId = id, isLot] { EnterChallengeScene(challengeId, isLot); };
   if (costAd) {

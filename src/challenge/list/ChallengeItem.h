@@ -11,7 +11,8 @@ class ChallengeItem : public Component {
  public:
   /// Rewrites the whole tile. `level` tells whether the challenge's group is open.
   void SetBaseDate(int challengeId, int challengeType, bool level);
-  /// Throws for a challenge of an unknown type, before anything is spent or stored.
+  /// Throws for a challenge of an unknown type, and says so for one whose file cannot be played, before anything is
+  /// spent or stored.
   void ToChallengeLevel(bool costAd);
 
  protected:

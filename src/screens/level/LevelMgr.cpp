@@ -31,6 +31,7 @@ void LevelMgr::OnCreate() {
 }
 
 void LevelMgr::LoadLevel() {
+  PassUnreadableLevels();
   const int level = DataMgr::Instance->GetLevel();
   if (InTutorial()) MyPlatformUtils::UploadScore();
   std::shared_ptr<const LevelDataSO> record = App::instance->GetLevelData(level);
@@ -45,8 +46,32 @@ void LevelMgr::LoadLevel() {
 }
 
 void LevelMgr::RefreshLevel() {
+  PassUnreadableLevels();
   HomePanel::Instance->FreshShowData(true);
   LoadLevel();
+}
+
+void LevelMgr::PassUnreadableLevels() {
+  DataMgr& data = *DataMgr::Instance;
+  const int first = data.GetLevel();
+  // Beyond the last file the files repeat, so that this many tries have read each of them.
+  for (int level = first; level - first < App::MaxLevel; ++level) {
+    try {
+      App::instance->GetLevelData(level);
+    } catch (const AssetError& error) {
+      Log::Error("第{}关无法读取：{}", level, error.what());
+      continue;
+    }
+    if (level == first) return;
+    // Cars kept of an interrupted level belong to the one passed over. A level left with none is the one before, and
+    // is still paid for in the next build.
+    if (!data.GetSaveTempCars().empty()) data.SetSaveTemp(false);
+    data.SetLevel(level);
+    const int last = level - 1;
+    const std::string passed = last == first ? fmt::format("第{}关", first) : fmt::format("第{}至{}关", first, last);
+    ToastUtils::Tips(fmt::format("{}文件已损坏，已跳到第{}关", passed, level));
+    return;
+  }
 }
 
 void LevelMgr::PlaceCamera(int level) {

@@ -13,6 +13,7 @@ class LevelMgr : public Lot {
   /// Absent outside the main scene.
   static inline Handle<LevelMgr> Instance;
 
+  /// Both go on past levels whose files cannot be read (see `PassUnreadableLevels`).
   void LoadLevel();
   /// Resets the counters and builds again: the same level, or after a win the next.
   void RefreshLevel();
@@ -46,6 +47,10 @@ class LevelMgr : public Lot {
 
  private:
   static std::shared_ptr<const LevelDataSO> GetNewLevelData(std::shared_ptr<const LevelDataSO> data);
+  /// From the player's level on, passes over each level whose file cannot be read, naming the file in the log, makes
+  /// the first that can be read the player's level and says so in a toast: an empty lot could be neither won nor lost.
+  /// When no file at all can be read, the level stays.
+  static void PassUnreadableLevels();
   void PlaceCamera(int level);
   void ReturnToLastStop(Car& car) const;
   void LateOpenWin();
