@@ -64,10 +64,11 @@ TEST_F(TimeRaceTest, EachStagePaysItsPrizeAndTheBarMovesOn) {
                                             {39, 3, 5, 2000, 4, 5, "40/40", nullptr}}) {
     SCOPED_TRACE(fmt::format("{} passed, {} chips", race.passed, race.chips));
     SetPref("CoinSign", 0);
+    SetPref("winningStreakSign", 0);
     SetPref("TimeCorssGetSceneSkinChipSign", race.chips);
     JoinRace(race.passed, race.stage);
     Win();
-    EXPECT_EQ(Coins(), race.coinsAfter);
+    EXPECT_EQ(Coins(), race.coinsAfter + 205);
     EXPECT_EQ(Pref("TimeCorssLevelAwardSign"), race.stageAfter);
     EXPECT_EQ(Pref("TimeCorssGetSceneSkinChipSign"), race.chipsAfter);
 
@@ -89,10 +90,11 @@ TEST_F(TimeRaceTest, QuittingDuringTheAwardLosesNothing) {
   WaitForScreen("StarPop");
   EXPECT_FALSE(CanPress("SkinBtn"));
   Restart();
-  EXPECT_EQ(Coins(), 500);
+  EXPECT_EQ(Coins(), 500 + 205);
   TapToStart();
   Win();
-  EXPECT_EQ(Coins(), 500);
+  // The second win's base, and the prize not a second time.
+  EXPECT_EQ(Coins(), 500 + 205 + 210);
 }
 
 TEST_F(TimeRaceTest, ARaceThatRunsOutIsOverAndACompletedOneShowsItsTime) {
