@@ -97,6 +97,45 @@ TEST_F(TimeRaceTest, QuittingDuringTheAwardLosesNothing) {
   EXPECT_EQ(Coins(), 500 + 205 + 210);
 }
 
+TEST_F(TimeRaceTest, TheRaceScreenAndTheGiftHoldALevelInPlay) {
+  struct Case {
+    const char *open, *close;
+  };
+  for (const Case& screen : std::vector<Case>{{"timeCrossBtn", "returnBtn"}, {"giftRec", "closeBtn"}}) {
+    SCOPED_TRACE(screen.open);
+    SetPref("TimeCorssStateSign", CrossState::kOffered);
+    Play(12);
+    Press("closeBtn");
+    SwipeCar(kRightwards);
+    Wait(1.5);
+    Press(screen.open);
+    Wait(0.5);
+    const std::string clock = Clock();
+    Wait(10);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Clock(), clock);
+    Press(screen.close);
+    Wait(1.5);
+    EXPECT_NE(Clock(), clock);
+    ExpectPlayable();
+  }
+}
+
+TEST_F(TimeRaceTest, TheRaceScreenCountsDownAndHidesItsTipsOverAHeldLevel) {
+  JoinRace(12, 1);
+  SwipeCar(kRightwards);
+  Press("timeCrossBtn");
+  Wait(0.5);
+  const std::string left = TextAt("TimeCrossPanel/Clock");
+  Wait(2);
+  EXPECT_NE(TextAt("TimeCrossPanel/Clock"), left);
+  Press("award2");
+  Wait(1.7);
+  EXPECT_FALSE(HasText("通过15关"));
+  Press("beginBtn");
+  ExpectPlayable();
+}
+
 TEST_F(TimeRaceTest, ARaceThatRunsOutIsOverAndACompletedOneShowsItsTime) {
   JoinRace(12, 1, 20);
   EXPECT_EQ(TextAt("timeCrossBtn"), "0时00分");
