@@ -156,7 +156,8 @@ TEST_F(LevelTest, AnAttemptEndsOnce) {
 
   LeaveAndComeBack();
   EXPECT_EQ(Data().GetLevel(), kDrawnLevel + 1);
-  EXPECT_EQ(Data().GetCoin(), 0);
+  // The win's base, which the win stored, and not the coins of a level left with no car parked besides.
+  EXPECT_EQ(Data().GetCoin(), 205);
 }
 
 TEST_F(LevelTest, AnInterruptedLevelComesBackWithItsParkedCarsAndTheUnfinishedStep) {

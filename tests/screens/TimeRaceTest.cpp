@@ -64,10 +64,11 @@ TEST_F(TimeRaceTest, EachStagePaysItsPrizeAndTheBarMovesOn) {
                                             {39, 3, 5, 2000, 4, 5, "40/40", nullptr}}) {
     SCOPED_TRACE(fmt::format("{} passed, {} chips", race.passed, race.chips));
     SetPref("CoinSign", 0);
+    SetPref("winningStreakSign", 0);
     SetPref("TimeCorssGetSceneSkinChipSign", race.chips);
     JoinRace(race.passed, race.stage);
     Win();
-    EXPECT_EQ(Coins(), race.coinsAfter);
+    EXPECT_EQ(Coins(), race.coinsAfter + 205);
     EXPECT_EQ(Pref("TimeCorssLevelAwardSign"), race.stageAfter);
     EXPECT_EQ(Pref("TimeCorssGetSceneSkinChipSign"), race.chipsAfter);
 
@@ -89,10 +90,50 @@ TEST_F(TimeRaceTest, QuittingDuringTheAwardLosesNothing) {
   WaitForScreen("StarPop");
   EXPECT_FALSE(CanPress("SkinBtn"));
   Restart();
-  EXPECT_EQ(Coins(), 500);
+  EXPECT_EQ(Coins(), 500 + 205);
   TapToStart();
   Win();
-  EXPECT_EQ(Coins(), 500);
+  // The second win's base, and the prize not a second time.
+  EXPECT_EQ(Coins(), 500 + 205 + 210);
+}
+
+TEST_F(TimeRaceTest, TheRaceScreenAndTheGiftHoldALevelInPlay) {
+  struct Case {
+    const char *open, *close;
+  };
+  for (const Case& screen : std::vector<Case>{{"timeCrossBtn", "returnBtn"}, {"giftRec", "closeBtn"}}) {
+    SCOPED_TRACE(screen.open);
+    SetPref("TimeCorssStateSign", CrossState::kOffered);
+    Play(12);
+    Press("closeBtn");
+    SwipeCar(kRightwards);
+    Wait(1.5);
+    Press(screen.open);
+    Wait(0.5);
+    const std::string clock = Clock();
+    Wait(10);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Clock(), clock);
+    Press(screen.close);
+    Wait(1.5);
+    EXPECT_NE(Clock(), clock);
+    ExpectPlayable();
+  }
+}
+
+TEST_F(TimeRaceTest, TheRaceScreenCountsDownAndHidesItsTipsOverAHeldLevel) {
+  JoinRace(12, 1);
+  SwipeCar(kRightwards);
+  Press("timeCrossBtn");
+  Wait(0.5);
+  const std::string left = TextAt("TimeCrossPanel/Clock");
+  Wait(2);
+  EXPECT_NE(TextAt("TimeCrossPanel/Clock"), left);
+  Press("award2");
+  Wait(1.7);
+  EXPECT_FALSE(HasText("通过15关"));
+  Press("beginBtn");
+  ExpectPlayable();
 }
 
 TEST_F(TimeRaceTest, ARaceThatRunsOutIsOverAndACompletedOneShowsItsTime) {

@@ -1,4 +1,5 @@
 #include "LoopTest.h"
+#include "engine/ui/Graphic.h"
 #include "screens/reward/MultiplierWheel.h"
 
 namespace Quarvel {
@@ -12,6 +13,27 @@ class WinTest : public LoopTest {
     CloseVideo();
     Press("startBtn");
   }
+
+  /// Wins with the race offered, so that its button shows, and the gift left waiting on the display. The ribbon plays.
+  void WinWithTheHubFull(int level) {
+    SetPref("TimeCorssStateSign", CrossState::kOffered);
+    Play(level);
+    Press("closeBtn");
+    SwipeCar(kLeftwards);
+    WaitUntil([&] { return Pref("LevelSign") == level + 1; });
+  }
+
+  static bool LooksGrey(std::string_view button) {
+    const std::vector<Graphic*> graphics = NodeAt(fmt::format("HomePanel/{}", button)).GetAllBelow<Graphic>();
+    return std::ranges::any_of(graphics, [](const Graphic* graphic) { return graphic->grey; });
+  }
+
+  static std::string Counter() { return TextAt("CoinForEffectPanel/CoinPanel/Nums"); }
+
+  /// The ways out of the main scene, and the dialogs that would cover the celebration.
+  static constexpr std::array kHubButtons{"challengeBtn", "SkinBtn",      "DailyTaskBtn", "btn_rank",
+                                          "btn_fuli",     "timeCrossBtn", "SignInBtn",    "giftRec",
+                                          "StopBtn",      "BuildBtn",     "CoinPanel",    "Btn_AddTime"};
 };
 
 TEST(WheelTest, ABoundBelongsToTheZoneOnItsRight) {
@@ -101,7 +123,8 @@ TEST_F(WinTest, EveryThirdDeclinedOfferOpensTheCoinPopForAPlayerShortOfCoins) {
     Win();
     Decline();
     WaitForScreen(save.pop ? "RareCoinPanel" : "StartPanel");
-    EXPECT_EQ(Coins(), save.coins + (save.pop ? 5 : 205));
+    // The win stored its base, of which the coin pop's plain choice is the rest.
+    EXPECT_EQ(Coins(), save.coins + 205);
     EXPECT_EQ(Pref("singleNoAdTimesSign"), save.declined);
     EXPECT_EQ(ForcedVideos(), 0u);
   }
@@ -170,6 +193,96 @@ TEST_F(WinTest, TheSkinPopSelectsTheSkinThatItShows) {
   EXPECT_TRUE(HasText("18/18"));
   Decline();
   ExpectLevelStarts(19);
+}
+
+TEST_F(WinTest, TheHubRestsInGreyFromTheLastCarUntilTheWinScreenStands) {
+  SetPref("CoinSign", 3000);
+  SetPref("winningStreakSign", 2);
+  WinWithTheHubFull(16);
+  for (const char* name : kHubButtons) {
+    SCOPED_TRACE(name);
+    const std::optional<View::Target> button = Driver::FindButton(name);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->interactable);
+    EXPECT_TRUE(LooksGrey(name));
+    Drive().Tap(button->rect.Center());
+  }
+  WaitForScreen("WinPanel");
+  Wait(1);
+  EXPECT_EQ(Scene(), "Main");
+  EXPECT_FALSE(VideoPlaying());
+  for (const UIType layer : {UIType::Panel, UIType::Pop}) {
+    for (const Node* screen : UIMgr::Current().Layer(layer).Children()) {
+      EXPECT_TRUE(screen->name == "WinPanel" || screen->name == "CoinForEffectPanel") << screen->name;
+    }
+  }
+
+  Decline();
+  ExpectLevelStarts(17);
+  EXPECT_EQ(Coins(), 3215);
+  for (const char* name : kHubButtons) EXPECT_FALSE(LooksGrey(name)) << name;
+  EXPECT_TRUE(Driver::FindButton("challengeBtn")->interactable);
+}
+
+TEST_F(WinTest, QuittingBeforeTheWinScreenKeepsTheWinsCoinsWhichArePaidOnce) {
+  struct Case {
+    const char* during;
+    int racePassed;
+  };
+  for (const Case& quit : std::vector<Case>{{"ribbon", -1}, {"StarPop", 2}}) {
+    SCOPED_TRACE(quit.during);
+    SetPref("CoinSign", 3000);
+    SetPref("winningStreakSign", 2);
+    if (quit.racePassed >= 0) {
+      SetPref("TimeCorssStateSign", CrossState::kRunning);
+      SetPref("TimeCorssLevelEndSign", std::to_string(kNoonSeconds + 30'000));
+      SetPref("TimeCorssLevelRealNumsSign", quit.racePassed);
+      SetPref("TimeCorssLevelAwardSign", 0);
+    }
+    Play(21);
+    SwipeCar(kLeftwards);
+    WaitUntil([&] { return Pref("LevelSign") == 22; });
+    if (quit.racePassed >= 0) WaitForScreen(quit.during);
+    EXPECT_EQ(TextAt("HomePanel/CoinPanel"), "3000");
+    DrawLevel(kOneCar, kGenerous, 23);
+    DrawLevel(kOneCar, kGenerous, 22);
+    Restart();
+    EXPECT_EQ(Coins(), 3215);
+    EXPECT_EQ(Pref("winningStreakSign"), 3);
+
+    TapToStart();
+    Win();
+    Decline();
+    ExpectLevelStarts(23);
+    EXPECT_EQ(Coins(), 3215 + 220);
+  }
+}
+
+TEST_F(WinTest, TheCountersRiseWhenTheCoinsArrive) {
+  for (const bool coinPop : {false, true}) {
+    SCOPED_TRACE(coinPop);
+    SetPref("CoinSign", 3000);
+    SetPref("winningStreakSign", 2);
+    SetPref("singleNoAdTimesSign", coinPop ? 2 : 0);
+    Play(21);
+    Win();
+    EXPECT_EQ(Counter(), "3000");
+    Decline();
+    EXPECT_TRUE(HasText(fmt::format("恭喜获得{}金币", coinPop ? 15 : 215)));
+    EXPECT_EQ(Counter(), "3000");
+    WaitUntil([] { return Shows("StartPanel") || Shows("RareCoinPanel"); });
+    if (coinPop) {
+      Wait(0.5);
+      EXPECT_EQ(Counter(), "3015");
+      Press("serveralGetBtn");
+      FinishVideo();
+      EXPECT_TRUE(HasText("恭喜获得1000金币"));
+      EXPECT_EQ(Counter(), "3015");
+      WaitForScreen("StartPanel");
+    }
+    ExpectLevelStarts(22);
+    EXPECT_EQ(Coins(), coinPop ? 4015 : 3215);
+  }
 }
 
 }  // namespace

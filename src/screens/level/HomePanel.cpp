@@ -60,12 +60,19 @@ void HomePanel::TakeLimits() {
   RestartCountdown();
 }
 
-void HomePanel::UpdateCoinText() { coinNums->text = std::to_string(DataMgr::Instance->GetCoin()); }
+// The coins of a win come into view with the coins that fly after it.
+void HomePanel::UpdateCoinText() {
+  const int unshown = LevelMgr::Instance ? LevelMgr::Instance->UnshownWinCoins() : 0;
+  coinNums->text = std::to_string(DataMgr::Instance->GetCoin() - unshown);
+}
 
 void HomePanel::HideDown() { downPanel->SetActive(DataMgr::Instance->GetLevel() != Tutorial::kTutorialLevel); }
 
 void HomePanel::SetBtnAlive(bool useful) {
-  for (const Handle<Button>& button : m_restingButtons) button->interactable = useful;
+  for (const Handle<Node>& look : m_restingButtons) {
+    look->GetAbove<Button>()->interactable = useful;
+    SetGrey(*look, !useful);
+  }
 }
 
 void HomePanel::RefreshLevel(bool driving, bool noShowStart) {

@@ -27,6 +27,7 @@ class HomePanel : public LotDisplay {
   void UpdateCoinText();
   /// Shows the item bar on every level but the first.
   void HideDown();
+  /// The buttons of the display and its hub. They rest while a win is celebrated, and look it.
   void SetBtnAlive(bool useful);
 
   void AddWalk(int steps) override;
@@ -73,8 +74,9 @@ class HomePanel : public LotDisplay {
   Handle<Text> time, walk, m_lbLevel, coinNums;
   Handle<Node> refreshBtn;
   Handle<Node> downPanel;
-  /// The buttons that rest from the win until its screen is open.
-  std::vector<Handle<Button>> m_restingButtons;
+  /// What rests, in grey, from the win until its screen is open: each a button, or a part of one that shows what it
+  /// does.
+  std::vector<Handle<Node>> m_restingButtons;
 
   bool isWaitFirstMove = true;
   int m_useWalk = 0;

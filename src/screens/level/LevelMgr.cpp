@@ -11,6 +11,7 @@
 #include "screens/level/LevelScreens.h"
 #include "screens/race/RaceAwards.h"
 #include "screens/race/RaceDisplay.h"
+#include "screens/result/WonLevel.h"
 
 namespace Quarvel {
 namespace {
@@ -47,6 +48,8 @@ void LevelMgr::LoadLevel() {
 
 void LevelMgr::RefreshLevel() {
   PassUnreadableLevels();
+  // A new attempt has nothing of the last win left to show.
+  m_unshownWinCoins = 0;
   HomePanel::Instance->FreshShowData(true);
   LoadLevel();
 }
@@ -98,13 +101,20 @@ void LevelMgr::OnCarGone(const Car& car) {
   (DataMgr::Instance->GetLocalTaskVO().*kCounters[static_cast<int>(car.carScale)])(1);
 }
 
+// The save first, then the show: the level, the streak and the base coins are stored together, so that neither a way
+// out of the scene nor quitting before the win screen loses them. The screens after the win grant only what a video
+// adds.
 void LevelMgr::OnWon(bool skipped) {
   DataMgr& data = *DataMgr::Instance;
   const int level = data.GetLevel();
+  const int streak = data.GetWinningStreak() + 1;
   HomePanel::Instance->SetBtnAlive(false);
   data.SetLevel(level + 1);
-  data.SetWinningStreak(data.GetWinningStreak() + 1);
-  if (data.GetWinningStreak() > data.GetWinningStreakMax()) data.SetWinningStreakMax(data.GetWinningStreak());
+  data.SetWinningStreak(streak);
+  if (streak > data.GetWinningStreakMax()) data.SetWinningStreakMax(streak);
+  m_unshownWinCoins = WonLevel::BaseCoins(streak);
+  data.AddCoin(m_unshownWinCoins);
+  DontDestroy::Instance->ExecuteCoinChangeEvent();
   if (!skipped) ZRReport::PassLevel(level, kMainMode);
   App::instance->CheckAndUnLockLevelSome(level);
   SoundMgr::Instance->Vibrate(false);
@@ -123,6 +133,12 @@ void LevelMgr::colorRibbornAc() {
 void LevelMgr::winAc() {
   RaceDisplay::Instance->AddCrossLevelRefresh(true, true);
   LevelScreens::OpenWinPanel([] { HomePanel::Instance->SetBtnAlive(true); });
+}
+
+int LevelMgr::TakeUnshownWinCoins(int coins) {
+  const int stored = std::clamp(coins, 0, m_unshownWinCoins);
+  m_unshownWinCoins -= stored;
+  return stored;
 }
 
 std::vector<CarTempData> LevelMgr::GetAllInParkMoveData(int& otherWalk) {

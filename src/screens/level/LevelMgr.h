@@ -37,6 +37,12 @@ class LevelMgr : public Lot {
   /// Opens the win screen.
   void winAc();
 
+  /// The win stores its base coins with the level, before anything is shown. Of those, the ones that no counter has
+  /// shown arriving yet.
+  int UnshownWinCoins() const { return m_unshownWinCoins; }
+  /// Of `coins` that a screen after the win pays, those that the win has stored: from now on they count as shown.
+  int TakeUnshownWinCoins(int coins);
+
   bool MaySwipe(const Car& car) const override;
   void OnCarReachedLane(Car& car) override;
   void OnCarGone(const Car& car) override;
@@ -57,6 +63,7 @@ class LevelMgr : public Lot {
 
   Tutorial m_tutorial;
   std::string nowAfterChangeSceneType;
+  int m_unshownWinCoins = 0;
 };
 
 }  // namespace Quarvel

@@ -1,7 +1,6 @@
 #include "screens/race/TimeCrossPanel.h"
 
 #include "core/Core.h"
-#include "screens/level/HomePanel.h"
 #include "screens/race/RaceDisplay.h"
 #include "screens/race/TimeRace.h"
 #include "screens/start/LevelGiftPanel.h"
@@ -85,10 +84,11 @@ void TimeCrossPanel::ShowEnd() const {
   m_beginText->text = "知道了";
 }
 
+// On the wall's clock, which the race runs by, as the level stands still behind the screen.
 Routine TimeCrossPanel::CountDown() {
   for (int finalSecond = TimeRace::SecondsLeft(); finalSecond > 0; --finalSecond) {
     timeText->text = fmt::format("{:02}:{:02}:{:02}", finalSecond / 3600, finalSecond % 3600 / 60, finalSecond % 60);
-    co_await Seconds(1);
+    co_await RealSeconds(1);
   }
   TimeRace::RunOut();
   ShowEnd();
@@ -101,9 +101,9 @@ void TimeCrossPanel::Begin() const {
   RaceDisplay::Instance->AddCrossLevelRefresh(true, true);
 }
 
+// The level that this screen held goes on when the screen is gone.
 void TimeCrossPanel::Close() {
   RaceDisplay::Instance->CheckTimeCrossBtnState(true);
-  HomePanel::Instance->NextGame();
   UIMgr::Current().HomeIsOpenAndNoVisible(false);
   if (shouldOpenGift) LevelGiftPanel::Open();
   GetNode().Destroy();
@@ -112,7 +112,8 @@ void TimeCrossPanel::Close() {
 void TimeCrossPanel::ClickShowTip(int index) {
   if (tips[index]->ActiveSelf() || m_awardGets[index]->ActiveSelf()) return;
   tips[index]->SetActive(true);
-  After(kTipSeconds, [this, index] { tips[index]->SetActive(false); });
+  const Action hide = [this, index] { tips[index]->SetActive(false); };
+  After(kTipSeconds, hide, Clock::Real);
 }
 
 }  // namespace Quarvel

@@ -20,6 +20,8 @@ void RareCoinPanel::Bind(Fields& fields) {
   UIExtend::Excute(fields, "serveralGetBtn", [this] { ServeralGetCoin(); });
 }
 
+void RareCoinPanel::OnCreate() { m_payout->LeaveOut(WonLevel::Unshown()); }
+
 void RareCoinPanel::SingleGetCoin() { Pay(WonLevel::kCoins, *singleGetBtn); }
 
 void RareCoinPanel::ServeralGetCoin() {
@@ -29,7 +31,7 @@ void RareCoinPanel::ServeralGetCoin() {
 
 void RareCoinPanel::Pay(int coins, const Node& button) {
   DataMgr::Instance->SetNoSeeWinAdTimes(0);
-  m_payout->Pay(coins, button.Position(), [this] {
+  WonLevel::Pay(*m_payout, coins, button.Position(), [this] {
     GetNode().Destroy();
     StartPanel::OpenOverNextLevel();
   });

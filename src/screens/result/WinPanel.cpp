@@ -35,11 +35,12 @@ constexpr std::array<FacePose, 6> kFaceDance{{{400, 0, 0.3f, 0.75f},
                                               {380, 0, 0.4f, 0.42f},
                                               {340, 0, 0.1f, 0.2f}}};
 
-/// Counts a declined offer. True when it is one of those that the coin pop answers.
+/// Counts a declined offer. True when it is one of those that the coin pop answers. The player's wealth is judged
+/// without the coins of this win.
 bool CountDeclinedOffer() {
   DataMgr& data = *DataMgr::Instance;
   const bool early = data.GetLevel() <= kLastLevelWithoutCoinPop;
-  if (data.GetCoin() >= kRichCoins && !early) return false;
+  if (data.GetCoin() - WonLevel::Unshown() >= kRichCoins && !early) return false;
   const int declined = data.GetNoSeeWinAdTimes() + 1;
   data.SetNoSeeWinAdTimes(declined);
   const int period = DontDestroy::Instance->onlineConfig.x5Coins;
@@ -71,6 +72,7 @@ void WinPanel::Bind(Fields& fields) {
 
 void WinPanel::OnCreate() {
   EventMgr::Instance().AddListener(EventType::WinPanlResetEvent, *this, [this] { Reset(); });
+  m_payout->LeaveOut(WonLevel::Unshown());
 }
 
 void WinPanel::OnFirstFrame() {
@@ -108,8 +110,8 @@ void WinPanel::ShowCoins() {
   nowWinNumsTxt->text = std::to_string(data.GetWinningStreak());
   maxWinNumsTxt->text = std::to_string(data.GetWinningStreakMax());
   winGetNumsTxt->text = fmt::format("+{}", winGetNums);
-  defaultWinNumsTxt->text = std::to_string(WonLevel::kCoins + winGetNums);
-  m_wheel->SetBase(WonLevel::kCoins + winGetNums);
+  defaultWinNumsTxt->text = std::to_string(WonLevel::BaseCoins(data.GetWinningStreak()));
+  m_wheel->SetBase(WonLevel::BaseCoins(data.GetWinningStreak()));
 }
 
 void WinPanel::ShowSkinProgress() {
@@ -155,7 +157,7 @@ void WinPanel::Btn_FirstLevelFree() {
 }
 
 void WinPanel::OnVideoOrShareSuccess() {
-  if (m_payout->Pay(m_wheel->Amount(), seeAdBtn->Position(), [this] { Leave(); }))
+  if (WonLevel::Pay(*m_payout, m_wheel->Amount(), seeAdBtn->Position(), [this] { Leave(); }))
     DataMgr::Instance->SetNoSeeWinAdTimes(0);
 }
 
@@ -170,21 +172,21 @@ void WinPanel::StartGame() {
 
 void WinPanel::OnForcedVideoWatched() {
   if (!m_payout->Take()) return;
-  Rewards::Grant(m_wheel->Amount());
+  WonLevel::Grant(m_wheel->Amount());
   DataMgr::Instance->SetNoSeeWinAdTimes(0);
   Leave();
 }
 
 void WinPanel::Decline() {
   if (!CountDeclinedOffer()) return PayBase();
-  m_payout->Pay(winGetNums, startBtn->Position(), [this] {
+  WonLevel::Pay(*m_payout, winGetNums, startBtn->Position(), [this] {
     GetNode().Destroy();
     UIMgr::Current().LoadUIRes("RareCoinPanel", UIType::Panel).Stretch();
   });
 }
 
 void WinPanel::PayBase() {
-  m_payout->Pay(WonLevel::kCoins + winGetNums, startBtn->Position(), [this] { Leave(); });
+  WonLevel::Pay(*m_payout, WonLevel::kCoins + winGetNums, startBtn->Position(), [this] { Leave(); });
 }
 
 void WinPanel::Leave() {

@@ -1,10 +1,17 @@
-// What the screens after a win have in common. The level has been advanced by the time they open.
+// What the screens after a win have in common. The level has been advanced by the time they open, and the win's base
+// coins are in the save already: these screens only show them arriving, and grant what a video adds.
 #pragma once
 
 #include <algorithm>
 
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "host/ZRParam.h"
 #include "save/DataMgr.h"
+
+namespace Quarvel {
+class CoinPayout;
+}
 
 namespace Quarvel::WonLevel {
 
@@ -15,8 +22,17 @@ inline constexpr int kMostBonus = 40;
 
 /// For a streak that counts this win.
 inline int StreakBonus(int streak) { return std::min(kBonusPerWin * streak, kMostBonus); }
+/// What a win pays without a video, and what the wheel multiplies.
+inline int BaseCoins(int streak) { return kCoins + StreakBonus(streak); }
 
 inline int Number() { return DataMgr::Instance->GetLevel() - 1; }
 inline ZRParam Video() { return {MyAdType2::CoinInWin, Number(), kMainMode}; }
+
+/// Of the coins that the win stored, those that no counter has shown arriving yet. A counter leaves them out.
+int Unshown();
+/// Pays `coins` of the win's reward: grants what the win has not stored already, and toasts all of them.
+void Grant(int coins);
+/// `Grant`, with the coins flying into the payout's counter. False when its offer was taken already.
+bool Pay(CoinPayout& payout, int coins, Vec3 from, Action then);
 
 }  // namespace Quarvel::WonLevel

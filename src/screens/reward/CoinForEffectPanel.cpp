@@ -21,6 +21,8 @@ Routine CoinForEffectPanel::Fly(Vec3 startPos, Action ac) {
   ShowBalance();
 }
 
-void CoinForEffectPanel::ShowBalance() const { coinText->text = std::to_string(DataMgr::Instance->GetCoin()); }
+void CoinForEffectPanel::ShowBalance() const {
+  coinText->text = std::to_string(DataMgr::Instance->GetCoin() - leftOut);
+}
 
 }  // namespace Quarvel

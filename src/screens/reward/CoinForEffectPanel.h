@@ -15,6 +15,9 @@ class CoinForEffectPanel : public Component {
   void GetCoinPosAndMove(Vec3 startPos, Action ac) { Start(Fly(startPos, std::move(ac))); }
   void ShowBalance() const;
 
+  /// Coins of the balance that the counter does not show, as they have yet to arrive.
+  int leftOut = 0;
+
  protected:
   void Bind(Fields& fields) override;
   void OnCreate() override { ShowBalance(); }

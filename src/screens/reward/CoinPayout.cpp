@@ -20,12 +20,21 @@ void CoinPayout::OnDestroy() {
 CoinForEffectPanel& CoinPayout::Counter() {
   if (!coinForEffectPanel) {
     UIMgr::Current().Show<CoinForEffectPanel>(ResMgr::Load("CoinForEffectPanel"), UIType::Pop,
-                                              [this](CoinForEffectPanel& panel) { coinForEffectPanel = panel; });
+                                              [this](CoinForEffectPanel& panel) {
+                                                coinForEffectPanel = panel;
+                                                panel.leftOut = m_leftOut;
+                                                panel.ShowBalance();
+                                              });
   }
   return *coinForEffectPanel;
 }
 
 void CoinPayout::ShowBalance() { Counter().ShowBalance(); }
+
+void CoinPayout::LeaveOut(int coins) {
+  m_leftOut = coins;
+  if (coinForEffectPanel) coinForEffectPanel->leftOut = coins;
+}
 
 bool CoinPayout::Fly(Vec3 from, Action then) {
   if (!Take()) return false;
