@@ -240,15 +240,22 @@ TEST_F(RankingsTest, TheWindowFitsTheScreensShape) {
   }
 }
 
-TEST_F(RankingsTest, ClosingTheMedalListLeavesTheLevelPausedUnderTheChallenges) {
+TEST_F(RankingsTest, ClosingTheMedalListLeavesTheLevelPausedAndTheHubHiddenUnderTheChallenges) {
+  SetPref("LevelSign", 16);
+  SetPref("NewYearSignInNumsSign", 7);
   EnterHub();
-  UIMgr::Current().Open("ChallengePanel", UIType::Panel);
+  Press("LevelGiftPanel/closeBtn");
+  Open("challengeBtn", "ChallengePanel");
+  EXPECT_FALSE(Shows("HomePanel"));
   Open("Btn_MedalRank", "rk_RankLayer");
   EXPECT_TRUE(HasText("奖牌数"));
   Close();
+  Wait(1);
   EXPECT_TRUE(Paused());
+  EXPECT_FALSE(Shows("HomePanel") || CanPress("btn_rank"));
   Press("ChallengePanel/closeBtn");
   EXPECT_FALSE(Paused());
+  EXPECT_TRUE(Shows("HomePanel") && CanPress("btn_rank"));
 }
 
 TEST_F(RankingsTest, TheProfileIsOfferedFirstAndItsGrantPaysOnceAndNamesThePlayer) {
