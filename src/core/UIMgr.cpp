@@ -67,8 +67,26 @@ void UIMgr::CleanPop() {
   }
 }
 
-void UIMgr::HomeIsOpenAndNoVisible(bool hide) const {
-  if (Node* home = GetInsObj("HomePanel")) home->SetAnchoredPosition(hide ? kOutOfSight : Vec2{0});
+void UIMgr::HomeIsOpenAndNoVisible(bool hide) {
+  if (Node* home = GetInsObj("HomePanel")) ShowDisplay(*home, !hide);
+}
+
+void UIMgr::ShowDisplay(Node& display, bool show) {
+  m_display = display;
+  m_displayAsked = show;
+  PlaceDisplay();
+}
+
+void UIMgr::KeepDisplayHidden(Node& display, const Node& screen) {
+  m_display = display;
+  m_displayHiders.emplace_back(screen);
+  PlaceDisplay();
+}
+
+void UIMgr::PlaceDisplay() {
+  std::erase_if(m_displayHiders, [](const Handle<const Node>& screen) { return !screen; });
+  const bool shown = m_displayAsked && m_displayHiders.empty();
+  if (m_display) m_display->SetAnchoredPosition(shown ? Vec2{0} : kOutOfSight);
 }
 
 }  // namespace Quarvel

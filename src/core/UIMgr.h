@@ -70,8 +70,15 @@ class UIMgr : public Object {
   void CleanPop();
   void CleanDeep() const { Layer(UIType::Deep).DestroyChildren(); }
 
-  /// Moves the main scene's display off the canvas, where it lives on, or back.
-  void HomeIsOpenAndNoVisible(bool hide) const;
+  /// Moves the main scene's display off the canvas, where it lives on, or back: `ShowDisplay` on "HomePanel".
+  void HomeIsOpenAndNoVisible(bool hide);
+  /// Every move of a scene's display off the canvas and back comes here. It comes back only once no screen that keeps
+  /// it hidden lives any more, so that a dialog closing over such a screen leaves the display where it is.
+  void ShowDisplay(Node& display, bool show);
+  /// Keeps the display out of sight for as long as `screen` lives, whoever asks for it meanwhile. Once the screen has
+  /// gone, `PlaceDisplay` brings the display back unless it was asked to stay away.
+  void KeepDisplayHidden(Node& display, const Node& screen);
+  void PlaceDisplay();
 
  private:
   template <class T>
@@ -92,6 +99,9 @@ class UIMgr : public Object {
   std::array<Handle<Node>, 4> m_layers;
   std::map<std::string, Handle<Node>, std::less<>> uiIns;
   std::vector<Handle<Node>> popQueue;
+  Handle<Node> m_display;
+  bool m_displayAsked = true;
+  std::vector<Handle<const Node>> m_displayHiders;
 };
 
 }  // namespace Quarvel

@@ -15,7 +15,7 @@ std::string LotDisplay::TimeText(int seconds) { return fmt::format("时间:{:02}
 
 std::string LotDisplay::WalkText(int steps) { return fmt::format("步数:{}", steps); }
 
-void LotDisplay::ShowSelf(bool show) { GetNode().SetAnchoredPosition(show ? Vec2{0} : UIMgr::kOutOfSight); }
+void LotDisplay::ShowSelf(bool show) { SceneRoot::Current()->UI().ShowDisplay(GetNode(), show); }
 
 void LotDisplay::Cover() {
   ShowSelf(false);

@@ -45,7 +45,8 @@ class LotDisplay : public Component {
   /// Hold the lot and let it go on, for a dialog that covers it.
   virtual void StopGame() { isStop = true; }
   virtual void NextGame() { isStop = false; }
-  /// Out of view the display lives on.
+  /// Out of view the display lives on. It comes back only once no screen that keeps it hidden is open
+  /// (`UIMgr::ShowDisplay`).
   void ShowSelf(bool show);
   /// Both at once: held and out of view, and back again.
   void Cover();

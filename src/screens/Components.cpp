@@ -24,6 +24,7 @@
 #include "screens/race/RaceAwards.h"
 #include "screens/race/RaceDisplay.h"
 #include "screens/race/TimeCrossPanel.h"
+#include "screens/ranks/FriendRankUI.h"
 #include "screens/ranks/RankAward.h"
 #include "screens/ranks/RankAwardBill.h"
 #include "screens/ranks/RankItemUI.h"
@@ -116,6 +117,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<LevelGiftPanel>("LevelGiftPanel");
   registry.Add<StartPanel>("StartPanel");
   registry.Add<Dismissible>("Dismissible");
+  registry.Add<FriendRankUI>("FriendRankUI");
   registry.Add<RankAward>("RankAward");
   registry.Add<RankAwardBill>("RankAwardBill");
   registry.Add<RankItemUI>("RankItemUI");

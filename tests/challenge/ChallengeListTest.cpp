@@ -67,6 +67,10 @@ TEST_F(ChallengeListTest, OpensAtTheLastChallengeAndPausesTheLevel) {
   Press("ChallengePanel/closeBtn");
   EXPECT_FALSE(Shows("ChallengePanel"));
   EXPECT_EQ(Time::Scale(), 1);
+  // The start screen underneath still keeps the display away, until it is tapped.
+  EXPECT_FALSE(Shows("HomePanel"));
+  WaitUntil([] { return NodeAt("StartBtn").Require<Button>().interactable; });
+  Press("StartBtn");
   EXPECT_TRUE(Shows("HomePanel"));
 }
 

@@ -61,6 +61,38 @@ TEST_F(UIMgrTest, TheHiddenDisplayLivesOnOutOfSight) {
   EXPECT_TRUE(Shows("Card"));
 }
 
+TEST_F(UIMgrTest, TheDisplayComesBackOnlyOnceNoScreenThatHidesItIsLeft) {
+  Node& display = UI().LoadUIRes("HomePanel", UIType::Main);
+  const auto hidden = [&] { return display.AnchoredPosition() == UIMgr::kOutOfSight; };
+  const auto keeper = [&] {
+    Node& screen = UI().LoadUIRes("Card", UIType::Panel);
+    UI().KeepDisplayHidden(display, screen);
+    return Handle<Node>(screen);
+  };
+  const auto close = [&](const Handle<Node>& screen) {
+    screen->Destroy();
+    UI().PlaceDisplay();
+  };
+
+  // A dialog over a screen that hides the display asks for it back as it closes.
+  const Handle<Node> list = keeper();
+  UI().HomeIsOpenAndNoVisible(true);
+  UI().HomeIsOpenAndNoVisible(false);
+  EXPECT_TRUE(hidden());
+  const Handle<Node> shop = keeper();
+  close(list);
+  EXPECT_TRUE(hidden());
+  close(shop);
+  EXPECT_FALSE(hidden());
+
+  // Such a screen, closing over one that moved the display away, leaves it away.
+  UI().HomeIsOpenAndNoVisible(true);
+  close(keeper());
+  EXPECT_TRUE(hidden());
+  UI().HomeIsOpenAndNoVisible(false);
+  EXPECT_FALSE(hidden());
+}
+
 TEST_F(UIMgrTest, ASecondToastStartsAfreshAndOutlastsTheFirstEvenWhilePaused) {
   Time::SetScale(0);
   ToastUtils::Tips("甲");

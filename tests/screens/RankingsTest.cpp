@@ -1,4 +1,5 @@
 #include "HubDialogTest.h"
+#include "screens/ranks/FriendRankUI.h"
 #include "screens/ranks/RankLayer.h"
 #include "screens/ranks/RankScores.h"
 #include "screens/ranks/RankScrollView.h"
@@ -9,11 +10,11 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A hundred players, named "<prefix>-<rank>".
-RankData FullList(int myRank, std::string_view prefix = "玩家") {
-  RankData data{RankItemData{"", "", myRank, 77}, {}};
-  for (int row = 0; row < 100; ++row)
-    data.rankList.push_back({"", fmt::format("{}-{}", prefix, row + 1), row + 1, 300 - 2 * row, row});
+/// The fake list with the player's own row, its players renamed "<prefix>-<rank>" when a prefix is given.
+RankData FullList(int myRank, std::string_view prefix = {}) {
+  RankData data{RankItemData{"", "", myRank, 77}, RankSource::FakeList()};
+  if (prefix.empty()) return data;
+  for (RankItemData& row : data.rankList) row.name = fmt::format("{}-{}", prefix, row.rank);
   return data;
 }
 
@@ -125,6 +126,8 @@ TEST_F(RankingsTest, AFullListOpensAtThePlayersRowAndScrollsToItsEnd) {
   EXPECT_FALSE(HasText("玩家-6") || HasText("玩家-7"));
   EXPECT_EQ(Mine("Daily", "m_lbRank"), "7");
   EXPECT_EQ(Mine("Daily", "m_lbScore"), "77");
+  for (const auto& cell : NodeAt("DailyPage/List").Require<RankScrollView>().cells())
+    EXPECT_EQ(cell->GetNode().At("m_lbScore").Require<Text>().text, std::to_string(98 + 2 * cell->cellData.rank));
 
   for (int drag = 0; drag < 25; ++drag) Drive().Drag({612, 850}, {612, 450});
   Wait(2);
@@ -225,6 +228,26 @@ TEST_F(RankingsTest, TheBarCountsDownWhilePausedAndDatesThePreviousList) {
   EXPECT_TRUE(HasText("00:00:00"));
 }
 
+TEST_F(RankingsTest, TheFriendsPageSaysItIsUnavailableAndMeasuresThePictureForTheHost) {
+  EnterHub();
+  Open("btn_rank", "rk_RankLayer");
+  const FriendRankUI& friends = NodeAt("FriendPage").Require<FriendRankUI>();
+  const Node& picture = NodeAt("FriendPage/FriendPicture");
+  EXPECT_TRUE(HasText("好友榜暂不可用"));
+  EXPECT_LT(picture.Up().y, -0.99f) << "the host's picture arrives upside down";
+  EXPECT_GT(NodeAt("FriendPage/Notice").Up().y, 0.99f);
+  EXPECT_GT(friends.ScreenBox().z, 0);
+
+  for (const glm::ivec2 size : {glm::ivec2{1536, 2048}, glm::ivec2{1080, 2340}}) {
+    Drive().Resize(size);
+    Press("Tab_Daily");
+    Press("Tab_Friend");
+    const Vec4 box = MyUtils::GetScreenBox(NodeAt("FriendPage/Well"));
+    for (int side = 0; side < 4; ++side) EXPECT_NEAR(friends.ScreenBox()[side], box[side], 1e-4f) << size.x;
+    EXPECT_LT(picture.Up().y, -0.99f);
+  }
+}
+
 TEST_F(RankingsTest, TheWindowFitsTheScreensShape) {
   EnterHub();
   Open("btn_rank", "rk_RankLayer");
@@ -240,15 +263,22 @@ TEST_F(RankingsTest, TheWindowFitsTheScreensShape) {
   }
 }
 
-TEST_F(RankingsTest, ClosingTheMedalListLeavesTheLevelPausedUnderTheChallenges) {
+TEST_F(RankingsTest, ClosingTheMedalListLeavesTheLevelPausedAndTheHubHiddenUnderTheChallenges) {
+  SetPref("LevelSign", 16);
+  SetPref("NewYearSignInNumsSign", 7);
   EnterHub();
-  UIMgr::Current().Open("ChallengePanel", UIType::Panel);
+  Press("LevelGiftPanel/closeBtn");
+  Open("challengeBtn", "ChallengePanel");
+  EXPECT_FALSE(Shows("HomePanel"));
   Open("Btn_MedalRank", "rk_RankLayer");
   EXPECT_TRUE(HasText("奖牌数"));
   Close();
+  Wait(1);
   EXPECT_TRUE(Paused());
+  EXPECT_FALSE(Shows("HomePanel") || CanPress("btn_rank"));
   Press("ChallengePanel/closeBtn");
   EXPECT_FALSE(Paused());
+  EXPECT_TRUE(Shows("HomePanel") && CanPress("btn_rank"));
 }
 
 TEST_F(RankingsTest, TheProfileIsOfferedFirstAndItsGrantPaysOnceAndNamesThePlayer) {

@@ -39,6 +39,18 @@ TEST_F(WelfareTest, SubscribingPaysOnceAndTheLevelStaysPaused) {
   EXPECT_EQ(Coins(), 1000);
 }
 
+TEST_F(WelfareTest, TheShareThatThisHostCannotMakeLightsNoRedPoint) {
+  for (const char* date : {"2026-01-05T12:00:00", "2026-01-06T08:00:00"}) {
+    EnterHub(date);
+    EXPECT_FALSE(NodeAt("btn_fuli/RedPoint").Active()) << date;
+    Open("btn_fuli", "fl_FuliDiaolog");
+    EXPECT_FALSE(NodeAt("fl_FuliDiaolog/Share/RedPoint").Active()) << date;
+    EXPECT_TRUE(NodeAt("fl_FuliDiaolog/SignIn/RedPoint").Active()) << "a sign-in that can be made still calls";
+    Press("Btn_Close");
+    EXPECT_FALSE(NodeAt("btn_fuli/RedPoint").Active()) << date;
+  }
+}
+
 TEST_F(WelfareTest, TheHostIsNotHeardWhileAnotherDialogIsInFront) {
   OpenWelfare();
   const std::array<const char*, 3> kDialogs[] = {{"Btn_ShowInviteDialog", "fl_InviteDialog", "Btn_Close"},

@@ -1,5 +1,6 @@
 #include "screens/effects/HoldsLevel.h"
 
+#include "core/UIMgr.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/Fields.h"
 #include "screens/level/HomePanel.h"
@@ -26,7 +27,7 @@ void HoldsLevel::OnCreate() {
   if (!m_holding) return;
   ++PerRun<Holders>().count;
   display->StopGame();
-  if (m_hidesDisplay) display->ShowSelf(false);
+  if (m_hidesDisplay) UIMgr::Current().KeepDisplayHidden(display->GetNode(), GetNode());
 }
 
 void HoldsLevel::OnDestroy() {
@@ -35,7 +36,8 @@ void HoldsLevel::OnDestroy() {
   const Handle<HomePanel> display = HomePanel::Instance;
   if (!display) return;
   if (last) display->NextGame();
-  if (m_hidesDisplay) display->ShowSelf(true);
+  // This screen counts as gone already: the display comes back unless another still keeps it hidden.
+  if (m_hidesDisplay) UIMgr::Current().PlaceDisplay();
 }
 
 }  // namespace Quarvel

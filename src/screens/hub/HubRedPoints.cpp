@@ -1,10 +1,10 @@
 #include "screens/hub/HubRedPoints.h"
 
 #include "core/Core.h"
-#include "save/MyWxPrefs.h"
 #include "save/TempLocalData.h"
 #include "screens/App.h"
 #include "screens/level/HomePanel.h"
+#include "screens/welfare/FuliDialog.h"
 
 namespace Quarvel {
 namespace {
@@ -62,6 +62,6 @@ void HubRedPoints::UpdateChallengeRedPoint() const {
   m_objChallengeRedPoint->SetActive(DataMgr::Instance->HasUnPlayTZSLevels(DataMgr::Instance->GetLevel()));
 }
 
-void HubRedPoints::UpdateFuliRedPoint() const { m_objFuliRedPoint->SetActive(!MyWxPrefs::HasDailyShared.Get()); }
+void HubRedPoints::UpdateFuliRedPoint() const { m_objFuliRedPoint->SetActive(FuliDialog::ShareWaits()); }
 
 }  // namespace Quarvel

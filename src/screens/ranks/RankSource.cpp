@@ -8,6 +8,9 @@ namespace Quarvel {
 namespace {
 
 constexpr std::int64_t kKeepMs = 180'000;
+constexpr int kFakeRows = 100;
+constexpr int kFakeFirstScore = 100;
+constexpr int kFakeScoreStep = 2;
 
 bool IsFresh(RankList list, std::int64_t receivedMs) {
   if (list == RankList::Yesterday) return RankPeriod::Today().Contains(receivedMs);
@@ -16,6 +19,16 @@ bool IsFresh(RankList list, std::int64_t receivedMs) {
 }
 
 }  // namespace
+
+std::vector<RankItemData> RankSource::FakeList() {
+  std::vector<RankItemData> rows;
+  rows.reserve(kFakeRows);
+  for (int row = 0; row < kFakeRows; ++row) {
+    const int rank = row + 1;
+    rows.push_back({"", fmt::format("玩家-{}", rank), rank, kFakeFirstScore + kFakeScoreStep * row, row});
+  }
+  return rows;
+}
 
 const RankData* RankSource::Cached(RankList list) const {
   const Answer& answer = m_answers.at(static_cast<int>(list));

@@ -17,6 +17,10 @@ class RankSource {
 
   static RankSource& Instance() { return PerRun<RankSource>(); }
 
+  /// Rows to try the pages with, as a server would send them: a hundred players named "玩家-<rank>", ranked from 1,
+  /// scoring from 100 up by 2.
+  static std::vector<RankItemData> FakeList();
+
   /// Calls one of the two, at once or later. With no server, each list is empty but for the player's own unranked row.
   std::function<void(RankList, Action failCallback, Success successCallback)> GetRankData = AnswerLocally;
 

@@ -11,12 +11,16 @@ namespace Quarvel {
 namespace {
 
 constexpr int kGameCircleCoins = 1000;
+/// The share row of the template is inert to match.
+constexpr bool kHostCanShare = false;
 
 struct FuliDialogStatics {
   PQDC s_Invitepqdc, s_Xcqdpqdc;
 };
 
 }  // namespace
+
+bool FuliDialog::ShareWaits() { return kHostCanShare && !MyWxPrefs::HasDailyShared.Get(); }
 
 void FuliDialog::Bind(Fields& fields) {
   fields("m_rtContent", m_rtContent);
@@ -55,7 +59,7 @@ void FuliDialog::OpenWXEvent() const {
 }
 
 void FuliDialog::UpdateRedPoint() const {
-  m_objShareRedPoint->SetActive(!MyWxPrefs::HasDailyShared.Get());
+  m_objShareRedPoint->SetActive(ShareWaits());
   m_objNewYearSignRedPoint->SetActive(DataMgr::Instance->NowDayGet());
   m_objClaimedInvite->SetActive(MyWxPrefs::HasClaimedInvite5.Get());
   m_objClaimedShare->SetActive(MyWxPrefs::HasDailyShared.Get());

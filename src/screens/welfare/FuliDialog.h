@@ -13,6 +13,10 @@ class FuliDialog : public Component {
  public:
   static inline Handle<FuliDialog> Instance;
 
+  /// The day's share waits to be made: only where the host can share. This one cannot, so the share stands greyed and
+  /// lights no red point, here or on the hub.
+  static bool ShareWaits();
+
   /// The dialog is in front (again): it listens to the host, and shows what has changed meanwhile.
   void OpenWXEvent() const;
   /// The day's reward for visiting the game circle, for a host that has one.
