@@ -23,6 +23,7 @@ void RegisterPlayComponents(ComponentRegistry& registry) {
   registry.Add<MyGameInput>("MyGameInput");
   registry.Add<PackJumpCoin>("PackJumpCoin");
   registry.Add<PoleCheck>("PoleCheck");
+  registry.Add<PoleDownCheck>("PoleDownCheck");
   registry.Add<Wall>("Wall");
 }
 

@@ -302,17 +302,26 @@ TEST_F(LevelTest, TheFittingModeFindsADistanceAtWhichTheLotFillsTheScreen) {
   EXPECT_NEAR(right, CameraAdapter::kVPX, 0.05f);
 }
 
-TEST_F(LevelTest, AThemesOwnTriggersRaiseTheGateAndCountCarsOff) {
+TEST_F(LevelTest, AThemesOwnTriggersRaiseTheGateAndCountCarsOffButLeaveTheGateToCloseByItself) {
+  // What a theme's scenery may carry, one cell apart along the car's way.
+  WriteAsset("TheirOwnTriggers.xml", R"(<node>
+    <node name="Raise"><BoxCollider/><PoleCheck/></node>
+    <node name="Lower" at="1.5 0 0"><BoxCollider/><PoleDownCheck/></node>
+    <node name="Exit" at="3 0 0"><BoxCollider/><ExitCheck/></node>
+  </node>)");
   EnterLot(kThreeCars);
   const Handle<Car> car = CarAt(1, 5);
-  const float closed = NodeAt("CityLeftControlPole/杆子").Position().y;
-  TheLot().GetScenery().AddTrigger("raise", CellAt(8, 5), Vec3{1}).Add<PoleCheck>();
-  TheLot().GetScenery().AddTrigger("exit", CellAt(11, 5), Vec3{1}).Add<ExitCheck>();
+  const auto arm = [] { return NodeAt("CityLeftControlPole/杆子").Position().y; };
+  const float closed = arm();
+  Instantiate("TheirOwnTriggers", TheLot().GetScenery().TurnPar()).SetLocalPosition(CellAt(8, 5));
   Swipe(car, kRightwards);
   Wait(1);
   EXPECT_FALSE(car);
   EXPECT_EQ(TheLot().CarsLeft(), 2);
-  EXPECT_GT(NodeAt("CityLeftControlPole/杆子").Position().y, closed + 1);
+  EXPECT_GT(arm(), closed + 1);
+  Wait(1.5);
+  EXPECT_GT(arm(), closed + 1) << "it holds for two seconds after the car";
+  WaitUntil([&] { return arm() <= closed + 0.01f; }, 5);
 }
 
 }  // namespace
