@@ -4,18 +4,19 @@
 
 namespace Quarvel {
 
-void EventMgr::AddListener(const std::string& key, const Object& owner, Action handler) {
+void EventMgr::Add(const std::string& key, const Object& owner, Operation operation, Action handler) {
   std::vector<Listener>& chain = mEvents[key];
   std::erase_if(chain, [](const Listener& listener) { return !listener.owner; });
-  chain.push_back({owner, std::move(handler)});
+  chain.push_back({owner, operation, std::move(handler)});
 }
 
-void EventMgr::RemoveListener(const std::string& key, const Object& owner) {
+void EventMgr::Remove(const std::string& key, const Object& owner, const Operation& operation) {
   const auto event = mEvents.find(key);
   if (event == mEvents.end()) return;
   std::vector<Listener>& chain = event->second;
-  const auto last = std::find_if(chain.rbegin(), chain.rend(),
-                                 [&](const Listener& listener) { return listener.owner.Get() == &owner; });
+  const auto last = std::find_if(chain.rbegin(), chain.rend(), [&](const Listener& listener) {
+    return listener.owner.Get() == &owner && listener.operation == operation;
+  });
   if (last != chain.rend()) chain.erase(std::prev(last.base()));
   if (chain.empty()) mEvents.erase(event);
 }

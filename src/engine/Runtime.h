@@ -55,6 +55,9 @@ class Runtime : public Object {
   Random random;
   /// What the window's loop aims for.
   int targetFrameRate = 60;
+  /// The share of the screen's pixels, in each direction, at which the 3D scene is drawn before it is stretched over
+  /// the screen: below 1 for a weak device. The screens over it stay sharp.
+  float resolutionScale = 1;
 
   /// At the start of every frame, for services that poll.
   Signal<> frameBegan;

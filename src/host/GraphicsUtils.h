@@ -9,7 +9,8 @@ namespace GraphicsUtils {
 
 /// No host reports it, so it starts unknown.
 AndroidDeviceLevel& DeviceLevel();
-/// Gives the scene's sun its finest shadows, except on the weakest devices.
+/// Draws the 3D scene at 0.7 of the screen's resolution on the weakest devices; elsewhere gives the scene's sun its
+/// finest shadows.
 void DoOptimize();
 /// Takes the device for a strong one.
 bool ShouldCloseShadow();

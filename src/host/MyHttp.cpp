@@ -34,7 +34,7 @@ void MyHttp::PostAJ(std::string url, std::string jsonData, const Object& owner, 
 
 void MyHttp::Send(Http::Request request, Failures failures, const Object& owner, Callback callback) const {
   const auto answer = [failures, callback = std::move(callback)](const Http::Response& response) {
-    if (!response.Ok() && failures == Failures::Logged) Log::Error("A web request failed: {}", response.error);
+    if (!response.Ok() && failures == Failures::Logged) Log::Error("网络请求失败: {}", response.error);
     if (callback) callback(response.Ok(), response.body);
   };
   Http::Send(std::move(request), owner, Owned(*this, answer));

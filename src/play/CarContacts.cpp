@@ -59,7 +59,7 @@ void Car::OnContactStay(BoxCollider& other) {
 }
 
 void Car::HitHindrance(Node& hindrance) {
-  if (!BackingOff()) PlayCrashSound();
+  PlayCrashSound();
   Recoil();
   if (firstMove) return;
   Wall* wall = hindrance.Get<Wall>();

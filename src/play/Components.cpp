@@ -9,6 +9,7 @@
 #include "play/GateTriggers.h"
 #include "play/MyGameInput.h"
 #include "play/PackJumpCoin.h"
+#include "play/SmokeControl.h"
 #include "play/Wall.h"
 
 namespace Quarvel {
@@ -23,6 +24,8 @@ void RegisterPlayComponents(ComponentRegistry& registry) {
   registry.Add<MyGameInput>("MyGameInput");
   registry.Add<PackJumpCoin>("PackJumpCoin");
   registry.Add<PoleCheck>("PoleCheck");
+  registry.Add<PoleDownCheck>("PoleDownCheck");
+  registry.Add<SmokeControl>("SmokeControl");
   registry.Add<Wall>("Wall");
 }
 

@@ -14,6 +14,8 @@ class ControlPole : public Component {
   struct Style;
 
   void TurnUp();
+  /// Does nothing: the gate closes by itself once it has been open long enough.
+  void TurnDown() {}
   /// Fires the ribbon at the gate's pivot.
   void PlayEffect();
 

@@ -33,6 +33,10 @@ void PoleCheck::OnCar(Node&, Scenery& scenery) {
   SoundMgr::Instance->Vibrate(true);
 }
 
+void PoleDownCheck::OnCar(Node&, Scenery& scenery) {
+  if (SceneRoot::Is(SceneId::Main)) scenery.DownPole();
+}
+
 void ExitCheck::OnCar(Node& car, Scenery&) {
   if (!SceneRoot::Is(SceneId::Main)) return;
   car.Require<Car>().CarDie();

@@ -33,6 +33,11 @@ class PoleCheck : public GateTrigger {
   void OnCar(Node& car, Scenery& scenery) override;
 };
 
+/// Asks the gate to close, which it does by itself anyway.
+class PoleDownCheck : public GateTrigger {
+  void OnCar(Node& car, Scenery& scenery) override;
+};
+
 /// Counts the car off.
 class ExitCheck : public GateTrigger {
   void OnCar(Node& car, Scenery& scenery) override;

@@ -26,14 +26,16 @@ void PackJumpCoin::Init() {
 }
 
 void PackJumpCoin::OnEnable() {
-  EventMgr::Instance().AddListener(EventType::RefreshHumanCoin, *this, [this] { AppearLater(); });
-  EventMgr::Instance().AddListener(EventType::HideHumanCoin, *this, [this] { realObj->SetActive(false); });
+  EventMgr::Instance().AddListener(EventType::RefreshHumanCoin, *this, &PackJumpCoin::AppearLater);
+  EventMgr::Instance().AddListener(EventType::HideHumanCoin, *this, &PackJumpCoin::Hide);
 }
 
 void PackJumpCoin::OnDisable() {
-  EventMgr::Instance().RemoveListener(EventType::RefreshHumanCoin, *this);
-  EventMgr::Instance().RemoveListener(EventType::HideHumanCoin, *this);
+  EventMgr::Instance().RemoveListener(EventType::RefreshHumanCoin, *this, &PackJumpCoin::AppearLater);
+  EventMgr::Instance().RemoveListener(EventType::HideHumanCoin, *this, &PackJumpCoin::Hide);
 }
+
+void PackJumpCoin::Hide() { realObj->SetActive(false); }
 
 void PackJumpCoin::AppearLater() {
   if (m_appearing.Running()) return;

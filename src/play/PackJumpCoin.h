@@ -18,6 +18,7 @@ class PackJumpCoin : public Component {
 
  private:
   void AppearLater();
+  void Hide();
 
   Handle<Node> realObj;
   float limitMaxY = 2.5f;

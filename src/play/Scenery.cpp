@@ -180,6 +180,10 @@ void Scenery::UpPole() const {
   if (controlPole) controlPole->TurnUp();
 }
 
+void Scenery::DownPole() const {
+  if (controlPole) controlPole->TurnDown();
+}
+
 void Scenery::PlayColorRibbirn3D() const {
   if (controlPole) controlPole->PlayEffect();
 }

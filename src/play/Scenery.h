@@ -36,6 +36,7 @@ class Scenery : public Component {
 
   /// The exit gate. Nothing happens while it is still loading.
   void UpPole() const;
+  void DownPole() const;
   void PlayColorRibbirn3D() const;
 
  protected:

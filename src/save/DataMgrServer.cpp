@@ -115,7 +115,7 @@ bool DataMgr::SyncServerData(std::string_view gameData) {
                       : WithCommaList(allBuildStateArray, record.allBuildStateString, kBuildStates);
     challengeStates = WithCommaList(allChallengeState, record.allChallengeStateString, kChallengeStates);
   } catch (const std::exception& error) {
-    Log::Error("The server's save is refused, and nothing has changed: {}", error.what());
+    Log::Error("服务器存档无法导入，本地存档未改动: {}", error.what());
     return false;
   }
 

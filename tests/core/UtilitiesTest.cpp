@@ -16,21 +16,46 @@ class UtilitiesTest : public GameTest {
   std::string notes;
 };
 
-TEST_F(UtilitiesTest, EventHandlersRunInOrderUntilRemovedOrTheirOwnerIsGone) {
+/// Notes its letter when it rings, and the capital when it knocks.
+class Door : public Object {
+ public:
+  Door(std::string& notes, char letter) : m_notes(notes), m_letter(letter) {}
+
+  void Ring() { m_notes += m_letter; }
+  void Knock() { m_notes += static_cast<char>(std::toupper(m_letter)); }
+
+ private:
+  std::string& m_notes;
+  char m_letter;
+};
+
+TEST_F(UtilitiesTest, AnOwnerRemovesExactlyTheOperationItNamesAndTakesAllWithItWhenItGoes) {
   EventMgr& bus = EventMgr::Instance();
-  const Object twice;
-  std::optional<Object> doomed(std::in_place);
+  Door front(notes, 'a');
+  std::optional<Door> doomed(std::in_place, notes, 'b');
   bus.Excute("event");
-  bus.AddListener("event", twice, Note('a'));
-  bus.AddListener("event", *doomed, Note('b'));
-  bus.AddListener("event", twice, Note('c'));
+  bus.AddListener("event", front, &Door::Ring);
+  bus.AddListener("event", front, &Door::Knock);
+  bus.AddListener("event", *doomed, &Door::Knock);
+  bus.AddListener("event", front, Note('c'));
+  bus.AddListener("event", front, &Door::Ring);
   bus.Excute("event");
-  bus.RemoveListener("event", twice);
+  EXPECT_EQ(std::exchange(notes, {}), "aABca");
+
+  bus.RemoveListener("event", front, &Door::Ring);
+  bus.RemoveListener("event", *doomed, &Door::Ring);
+  bus.Excute("event");
+  EXPECT_EQ(std::exchange(notes, {}), "aABc") << "the later ring goes, and the other door's knock stays";
+
+  bus.RemoveListener("event", front, &Door::Knock);
+  bus.RemoveListener("event", front, &Door::Knock);
   doomed.reset();
   bus.Excute("event");
-  bus.RemoveListener("event", twice);
+  EXPECT_EQ(std::exchange(notes, {}), "ac");
+
+  bus.RemoveListener("event", front, &Door::Ring);
   bus.Excute("event");
-  EXPECT_EQ(notes, "abca");
+  EXPECT_EQ(std::exchange(notes, {}), "c") << "a callback is no operation, and stays while its owner does";
 }
 
 TEST_F(UtilitiesTest, PromisesRunOnceTogetherOrInTurn) {

@@ -65,6 +65,21 @@ TEST_F(RenderTest, XRunsRightAndZAwayAndMirroredMeshesKeepTheirOutside) {
   EXPECT_THAT(Rgb{picture.At(99, 157)}, Looks(kGround));
 }
 
+TEST_F(RenderTest, AResolutionScaleDrawsTheSceneSmallerAndStretchesItOverTheScreen) {
+  OnGround(R"(<node at="4 0 8" scale="-2 2 2"><Mesh><box on="0" color="#FF0000"/></Mesh></node>)");
+  const Bitmap sharp = Draw();
+  EXPECT_EQ(renderer.Stats().scenePixels, glm::ivec2(360, 640));
+  Runtime::Instance().resolutionScale = 0.5f;
+  const Bitmap soft = Draw();
+  EXPECT_EQ(renderer.Stats().scenePixels, glm::ivec2(180, 320));
+  ASSERT_EQ(soft.size, sharp.size);
+  EXPECT_THAT(Rgb{soft.At(261, 157)}, Looks(kRed));
+  EXPECT_THAT(Rgb{soft.At(99, 157)}, Looks(kGround));
+  const int softened = Differences(sharp, soft);
+  EXPECT_GT(softened, 0) << "the edges are softer";
+  EXPECT_LT(softened, std::ssize(sharp.pixels) / 50);
+}
+
 TEST_F(RenderTest, ShadowsFallAwayFromTheSunAndCanBeSwitchedOff) {
   Mesh& slab =
       OnGround(R"(<node name="Slab" at="0 4 0"><Mesh><box size="2 0.2 2"/></Mesh></node>)").At("Slab").Require<Mesh>();

@@ -41,7 +41,7 @@ TEST_F(MyHttpTest, AFailureGivesNoTextIsNotRetriedAndOnlyTheJsonPostKeepsQuiet) 
     answers.clear();
     SendAllThree(url);
     EXPECT_THAT(answers, ElementsAre(Pair(false, ""), Pair(false, ""), Pair(false, "")));
-    EXPECT_EQ(log.TakeErrors("web request failed"), 2);
+    EXPECT_EQ(log.TakeErrors("网络请求失败"), 2);
   }
   EXPECT_EQ(server.Requests().size(), 3u);
 }

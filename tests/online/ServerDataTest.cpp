@@ -113,6 +113,7 @@ TEST_F(ServerDataTest, ABadRecordIsRefusedWholeAndTheLogSaysWhy) {
     EXPECT_EQ(log.TakeErrors(reason), 1) << reason;
     EXPECT_EQ(json::diff(before, Export()), json::array()) << reason;
   }
+  EXPECT_EQ(log.Count("服务器存档无法导入"), std::ssize(cases));
 }
 
 }  // namespace

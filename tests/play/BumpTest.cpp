@@ -11,17 +11,19 @@ class BumpTest : public LotTest {};
 
 TEST_F(BumpTest, ACarBacksOffToTheGapOfWhatItHit) {
   // What is hit lies at the left end of the two middle rows; the gaps are a small, a mid and a big car's.
+  // Each piece of wall that a car touches is a crash of its own.
   const struct {
     std::array<std::string, 3> rows;
     float center = 0;
     std::array<float, 3> gaps{};
-  } kCases[] = {{{"......", "|.....", "|....."}, 0, {1.8f, 2.2f, 3.0f}},
+    int crashes = 1;
+  } kCases[] = {{{"......", "|.....", "|....."}, 0, {1.8f, 2.2f, 3.0f}, 2},
                 {{"......", "......", "..*..."}, 2, {1.8f, 2.4f, 3.15f}},
                 {{".BB...", ".BB...", ".BB..."}, 1.5f, {2.4f, 3.0f, 3.5f}},
                 {{"......", ".BBB..", ".BBB.."}, 2, {2.8f, 3.4f, 4.0f}},
                 {{"......", ".BBBB.", ".BBBB."}, 2.5f, {3.4f, 4.0f, 4.5f}},
                 {{"......", ".BBBBB", ".BBBBB"}, 3, {4.0f, 4.5f, 5.15f}}};
-  for (const auto& [rows, center, gaps] : kCases) {
+  for (const auto& [rows, center, gaps, crashes] : kCases) {
     // One storey of the lot for each size.
     const std::string border = std::string(14, '.') + "\n";
     std::string picture = border;
@@ -40,9 +42,22 @@ TEST_F(BumpTest, ACarBacksOffToTheGapOfWhatItHit) {
       EXPECT_NEAR(car->Position().x - CellAt(0, 0).x - center, gaps[size], 1e-3f) << picture << "size " << size;
       EXPECT_EQ(car->lastStopPos, car->Position());
     }
-    EXPECT_EQ(TimesPlayed("fx_ThrustCar"), 3);
+    EXPECT_EQ(TimesPlayed("fx_ThrustCar"), 3 * crashes) << picture;
     sounds.clear();
   }
+}
+
+TEST_F(BumpTest, ACarThatIsAlreadyBackingOffStillCrashesIntoAnObstacle) {
+  // It meets the car and the cone in one step, and backs off from the car first.
+  EnterLot(R"(...........
+              ...*.AAAA..
+              ..BB.AAAA..
+              ..BB.......
+              ..BB.......
+              ...........)");
+  Swipe(CarAt(5, 3), kLeftwards);
+  WaitForRest();
+  EXPECT_EQ(TimesPlayed("fx_ThrustCar"), 2);
 }
 
 TEST_F(BumpTest, TheCarThatIsHitRocksInPlaceShowsAFaceAndTakesNoSwipeMeanwhile) {

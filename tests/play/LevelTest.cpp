@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
 #include "levels/Picture.h"
 #include "play/CameraAdapter.h"
 #include "play/GateTriggers.h"
@@ -334,17 +335,64 @@ TEST_F(LevelTest, TheFittingModeFindsADistanceAtWhichTheLotFillsTheScreen) {
   EXPECT_NEAR(right, CameraAdapter::kVPX, 0.05f);
 }
 
-TEST_F(LevelTest, AThemesOwnTriggersRaiseTheGateAndCountCarsOff) {
+TEST_F(LevelTest, AThemesOwnTriggersRaiseTheGateAndCountCarsOffButLeaveTheGateToCloseByItself) {
+  // What a theme's scenery may carry, one cell apart along the car's way.
+  WriteAsset("TheirOwnTriggers.xml", R"(<node>
+    <node name="Raise"><BoxCollider/><PoleCheck/></node>
+    <node name="Lower" at="1.5 0 0"><BoxCollider/><PoleDownCheck/></node>
+    <node name="Exit" at="3 0 0"><BoxCollider/><ExitCheck/></node>
+  </node>)");
   EnterLot(kThreeCars);
   const Handle<Car> car = CarAt(1, 5);
-  const float closed = NodeAt("CityLeftControlPole/杆子").Position().y;
-  TheLot().GetScenery().AddTrigger("raise", CellAt(8, 5), Vec3{1}).Add<PoleCheck>();
-  TheLot().GetScenery().AddTrigger("exit", CellAt(11, 5), Vec3{1}).Add<ExitCheck>();
+  const auto arm = [] { return NodeAt("CityLeftControlPole/杆子").Position().y; };
+  const float closed = arm();
+  Instantiate("TheirOwnTriggers", TheLot().GetScenery().TurnPar()).SetLocalPosition(CellAt(8, 5));
   Swipe(car, kRightwards);
   Wait(1);
   EXPECT_FALSE(car);
   EXPECT_EQ(TheLot().CarsLeft(), 2);
-  EXPECT_GT(NodeAt("CityLeftControlPole/杆子").Position().y, closed + 1);
+  EXPECT_GT(arm(), closed + 1);
+  Wait(1.5);
+  EXPECT_GT(arm(), closed + 1) << "it holds for two seconds after the car";
+  WaitUntil([&] { return arm() <= closed + 0.01f; }, 5);
+}
+
+TEST_F(LevelTest, ACarsSmokePuffsAtTheEndItLastDroveTowardsUntilTheCarHasGone) {
+  EnterLot(kThreeCars);
+  const Handle<Car> parked = CarAt(1, 1), other = CarAt(11, 1), leaving = CarAt(1, 5);
+  const auto puffs = [] {
+    std::vector<Node*> found;
+    for (Node* node : TheLot().LevelRoot().Children()) {
+      if (node->name == "SmokeEffect") found.push_back(node);
+    }
+    return found;
+  };
+  const auto raise = [](const Car& car) { EventMgr::Instance().Excute(fmt::format("ShowSmokeEvent{}", car.id)); };
+  const auto expectPuffAt = [&](const Car& car, std::string_view end) {
+    ASSERT_EQ(puffs().size(), 0u) << "not at once";
+    WaitUntil([&] { return !puffs().empty(); });
+    ASSERT_EQ(puffs().size(), 1u) << end;
+    EXPECT_LT(glm::distance(puffs()[0]->Position(), car.GetNode().At(end).Position()), 1e-3f) << end;
+    EXPECT_TRUE(puffs()[0]->GetAllBelow<Particles>().at(0)->Playing());
+    Wait(1.6);
+    EXPECT_EQ(puffs().size(), 0u) << "a puff goes by itself";
+  };
+
+  raise(*parked);
+  expectPuffAt(*parked, "FrontCenter");
+  Swipe(parked, kRightwards);
+  WaitForRest();
+  raise(*parked);
+  expectPuffAt(*parked, "AfterCenter");
+  raise(*other);
+  expectPuffAt(*other, "FrontCenter");
+
+  const std::string gone = fmt::format("ShowSmokeEvent{}", leaving->id);
+  Swipe(leaving, kLeftwards);
+  WaitUntil([&] { return !leaving; });
+  EventMgr::Instance().Excute(gone);
+  Wait(0.5);
+  EXPECT_EQ(puffs().size(), 0u);
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ std::vector<CarItem> TMXLayer::ResolveCar(int x0, int y0, int x1, int y1) const 
   return cars;
 }
 
+void TMXLayer::TestGenRoad(const Ref<Template>&, const Ref<Template>&, const Ref<Template>&, const Ref<Template>&,
+                           const Ref<Template>&) const {}
+
 void TMXLayer::CheckRegion(int x0, int y0, int x1, int y1) const {
   if (std::min({x0, y0, x1, y1}) >= 0 && std::max(x0, x1) < height && std::max(y0, y1) < width) return;
   Fail(*this,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "challenge/hrd/CarItem.h"
+#include "engine/assets/Asset.h"
 
 namespace pugi {
 class xml_node;
@@ -31,6 +32,9 @@ struct TMXLayer {
   /// The puzzle cell (row, column) beside the first gap in the region's right border. Throws when there is none.
   glm::ivec2 GetOutIndex(int x0, int y0, int x1, int y1) const;
   std::vector<CarItem> ResolveCar(int x0, int y0, int x1, int y1) const;
+  /// Would lay the layer's roads out of these pieces; it lays nothing, since the puzzles bring their own scenery.
+  void TestGenRoad(const Ref<Template>& hor, const Ref<Template>& vert, const Ref<Template>& rightTop,
+                   const Ref<Template>& rightBottom, const Ref<Template>& leftDown) const;
 
  private:
   void CheckRegion(int x0, int y0, int x1, int y1) const;

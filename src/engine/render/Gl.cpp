@@ -104,6 +104,12 @@ void Target::Copy(const Rect& pixels, GLbitfield buffers, glm::ivec2 offset) con
   glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, buffers, GL_NEAREST);
 }
 
+void Target::Stretch(glm::ivec2 origin, glm::ivec2 size) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+  glBlitFramebuffer(0, 0, m_size.x, m_size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 bool IsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name.starts_with("llvmpipe") || name.starts_with("softpipe");

@@ -90,6 +90,8 @@ class Target {
   void Bind() const;
   /// Copies some of its pixels, moved by `offset`, to the bound target. Several samples become their average.
   void Copy(const Rect& pixels, GLbitfield buffers = GL_COLOR_BUFFER_BIT, glm::ivec2 offset = {0, 0}) const;
+  /// Stretches all of its colour, smoothly, over a rectangle of the bound target. Only for a target of one sample.
+  void Stretch(glm::ivec2 origin, glm::ivec2 size) const;
   glm::ivec2 Size() const { return m_size; }
   GLuint Framebuffer() const { return m_framebuffer; }
   GLuint GetTexture() const { return *m_texture; }

@@ -24,6 +24,7 @@ struct Renderer::Passes {
     const Camera* camera = Camera::Main();
     const Gl::Target* picture = camera ? &scene.Draw(*camera, stats) : nullptr;
     if (!camera) scene.Rest(framebuffer);
+    if (picture) stats.scenePixels = picture->Size();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(origin.x, origin.y, size.x, size.y);
@@ -32,7 +33,8 @@ struct Renderer::Passes {
       glClearColor(kBars.r, kBars.g, kBars.b, kBars.a);
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (picture) picture->Copy({Vec2{0}, size}, GL_COLOR_BUFFER_BIT, origin);
+    if (picture && picture->Size() == size) picture->Copy({Vec2{0}, size}, GL_COLOR_BUFFER_BIT, origin);
+    if (picture && picture->Size() != size) picture->Stretch(origin, size);
 
     PaintCanvases(screens, &workers);
     sprites.Draw(screens, origin, size, stats.ui);

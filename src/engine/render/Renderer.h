@@ -1,4 +1,5 @@
 // Draws the running game: the main camera's view of the scene, then the screens over it, at the Runtime's screen size.
+// The scene is drawn at the Runtime's resolution scale, and stretched.
 // Make it while a Runtime and a GlContext exist. It must end before the context does, and may outlast the Runtime.
 #pragma once
 
@@ -22,6 +23,8 @@ struct RenderStats {
   PassStats shadow;
   PassStats scene;
   PassStats ui;
+  /// Of the scene's picture before it is stretched over the screen; zero without a camera.
+  glm::ivec2 scenePixels{0};
 
   int DrawCalls() const { return shadow.drawCalls + scene.drawCalls + ui.drawCalls; }
   int Triangles() const { return shadow.triangles + scene.triangles + ui.triangles; }

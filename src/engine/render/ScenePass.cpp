@@ -82,7 +82,7 @@ void ScenePass::Rest(GLuint framebuffer) {
 // asked for it, and pages in a new target's memory the first time it is touched. One pixel of each does both.
 void ScenePass::WarmUp(GLuint framebuffer) {
   SceneView view;
-  view.projector.size = Runtime::Instance().ScreenSize();
+  view.projector.size = SceneView::PictureSize();
   if (m_targets && !m_targets->Suit(view)) return;
   glDisable(GL_SCISSOR_TEST);
   const Rect pixel{Vec2{0}, Vec2{1}};

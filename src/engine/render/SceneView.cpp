@@ -34,6 +34,11 @@ Rect Projector::Cover(const Bounds& box) const {
   return Rect{(Vec2{seen.min} + 1.0f) * half, (Vec2{seen.max} + 1.0f) * half}.Grown(1);
 }
 
+glm::ivec2 SceneView::PictureSize() {
+  const Runtime& runtime = Runtime::Instance();
+  return glm::max(glm::ivec2(glm::round(Vec2{runtime.ScreenSize()} * runtime.resolutionScale)), glm::ivec2{1});
+}
+
 SceneView::SceneView(const Camera& camera)
     : eye(camera.GetNode().DrawPosition()),
       rotation(camera.GetNode().Rotation()),
@@ -41,7 +46,7 @@ SceneView::SceneView(const Camera& camera)
       farPlane(camera.farPlane),
       background(camera.background) {
   const float nearPlane = std::max(camera.nearPlane, eye.y * kClearShareOfHeight);
-  projector.size = Runtime::Instance().ScreenSize();
+  projector.size = PictureSize();
   projector.matrix = glm::perspectiveLH_NO(glm::radians(camera.fov), Camera::Aspect(), nearPlane, farPlane) *
                      glm::translate(glm::mat4_cast(glm::inverse(rotation)), -eye);
   const Fxaa* filter = camera.GetNode().Get<Fxaa>();

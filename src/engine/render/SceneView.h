@@ -19,6 +19,9 @@ struct Projector {
 };
 
 struct SceneView {
+  /// Pixels of the picture of the scene, by the Runtime's screen size and resolution scale.
+  static glm::ivec2 PictureSize();
+
   SceneView() = default;
   /// With the scene's first sun, or else the default one.
   explicit SceneView(const Camera& camera);
