@@ -47,7 +47,7 @@ void HrdCar::Init(const CarItem& carItem, int id) {
   _carItem = carItem;
   m_id = id;
   m_index = {carItem.rowIndex, carItem.columnIndex};
-  GetNode().SetLocalPosition(PositionAt(m_index));
+  GetNode().SetLocalPosition(HrdLevel::GetCarPosition(carItem));
   if (!IsTargetCar()) m_model->GetAllBelow<Mesh>().at(0)->SetMaterial(HrdGame::Instance->RandomCarTexture2d());
 }
 
@@ -60,9 +60,9 @@ bool HrdCar::Contain(Cell cell) const {
          cell.column < m_index.column + _carItem.width;
 }
 
-void HrdCar::SetCarValue(int value) const {
+void HrdCar::SetCarValue(Cell cell, int value) const {
   const BeHitDir along = GetMoveType() == MoveType::Vertical ? BeHitDir::DownToUp : BeHitDir::LeftToRight;
-  for (int i = 0; i < Length(); ++i) Board().SetValue(Stepped(m_index, along, i), value);
+  for (int i = 0; i < Length(); ++i) Board().SetValue(Stepped(cell, along, i), value);
 }
 
 Vec3 HrdCar::PositionAt(Cell index) const { return HrdLevel::GetCarPosition(index, _carItem.width, _carItem.height); }
@@ -103,9 +103,9 @@ Routine HrdCar::Slide(BeHitDir dir, int cells) {
   m_state = State::Sliding;
   co_await GetNode().LocalMoveTo(PositionAt(to), cells / kSpeedInGrid).Eased(Ease::Linear);
 
-  SetCarValue(HrdLevel::kFree);
+  SetCarValue(m_index, HrdLevel::kFree);
   m_index = to;
-  SetCarValue(_carItem.valueFromTMX);
+  SetCarValue(m_index, _carItem.valueFromTMX);
   m_state = State::Idle;
   HrdGame::Instance->carMoving = false;
   if (!CheckGameWin()) Bump(dir);
@@ -160,9 +160,11 @@ void HrdCar::Leave() {
 void HrdCar::SetLifted(bool lifted) { m_shell->LocalMoveBy(kUp * (lifted ? kLiftHeight : -kLiftHeight), kLiftTime); }
 
 void HrdCar::PlayTrailEffect() {
-  ResMgr::AsyncLoad(
-      fmt::format("PackEffect{}", DataMgr::Instance->ParticleIndex() + 1), *this,
-      [this](const Ref<Template>& trail) { Instantiate(trail, *m_objParticleParent).SetLocalScale(kTrailScale); });
+  const std::string name = fmt::format("PackEffect{}", DataMgr::Instance->ParticleIndex() + 1);
+  const auto place = [this](const Ref<Template>& trail) {
+    Instantiate(trail, *m_objParticleParent).SetLocalScale(kTrailScale);
+  };
+  HrdGame::Instance->AsyncLoad(name, Owned(*this, place));
 }
 
 }  // namespace Quarvel::Hrd

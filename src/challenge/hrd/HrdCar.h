@@ -27,14 +27,17 @@ class HrdCar : public Component {
   int RowIndex() const { return m_index.row; }
   int ColumnIndex() const { return m_index.column; }
   bool Contain(Cell cell) const;
-  /// Writes `value` into its cells.
-  void SetCarValue(int value) const;
+  /// Writes `value` into the cells that it covers with its bottom left cell on `cell`.
+  void SetCarValue(Cell cell, int value) const;
 
   bool Parked() const { return m_state != State::Leaving; }
   bool Moving() const { return m_state != State::Idle; }
 
   /// True when a slide has begun; false after a bump, or when the tutorial wants another car.
-  bool Move(BeHitDir dir);
+  bool LeftToRight() { return Move(BeHitDir::LeftToRight); }
+  bool RightToLeft() { return Move(BeHitDir::RightToLeft); }
+  bool DownToUp() { return Move(BeHitDir::DownToUp); }
+  bool UpToDown() { return Move(BeHitDir::UpToDown); }
   void BeHit(BeHitDir dir);
 
   /// Begins its way out: it answers no more touches, and leaves a trail.
@@ -49,6 +52,7 @@ class HrdCar : public Component {
  private:
   enum class State { Idle, Sliding, Leaving };
 
+  bool Move(BeHitDir dir);
   /// The cell just beyond its leading edge, which may lie off the board.
   Cell NextCell(BeHitDir dir) const;
   int FreeCells(BeHitDir dir) const;

@@ -62,11 +62,17 @@ void HrdGame::OnSceneStart() {
   level = CurrentChallengeId();
   m_infoLayer = Instantiate(pf_infoLayer, UI().Layer(UIType::Main)).Require<HrdInfoLayer>();
   try {
-    m_hrdLevel->LoadLevel(level);
+    PlayGame();
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
     ShowLoading();
   }
+}
+
+void HrdGame::PlayGame() { m_hrdLevel->LoadLevel(level); }
+
+void HrdGame::AsyncLoad(std::string_view name, OnLoaded<Template> callback) const {
+  ResMgr::AsyncLoad(name, *this, std::move(callback));
 }
 
 HrdLevel& HrdGame::Level() const { return *m_hrdLevel; }

@@ -1,6 +1,7 @@
 // The root of the grid puzzle's scene, and the run from the first move to the results: see docs/challenges.md.
 #pragma once
 
+#include "core/AssetRefMgrString.h"
 #include "core/SceneRoot.h"
 
 namespace Quarvel::Hrd {
@@ -23,6 +24,12 @@ class HrdGame : public SceneRoot {
   HrdLevel& Level() const;
   HrdInfoLayer& InfoLayer() const;
   Node& GameCamera() const { return *m_GameCamera; }
+
+  /// Builds the level of the current challenge. Throws for a bad file, naming it.
+  void PlayGame();
+  /// A template by its short name in the preload and queue lists. The callback comes only while the scene lives; a
+  /// caller that may go first wraps it in `Owned`.
+  void AsyncLoad(std::string_view name, OnLoaded<Template> callback) const;
 
   /// The car of a tile code. Throws, naming the level's file, for a code that has none.
   const Ref<Template>& GetTemplate(int tmxValue) const;

@@ -33,9 +33,9 @@ bool HrdInput::UsedDrag(HrdCar& car, Vec2 delta) {
   const std::optional<bool> upOrLeft = Swipe::Forwards(car.GetMoveType(), delta);
   if (!upOrLeft) return false;
   if (car.GetMoveType() == MoveType::Vertical) {
-    car.Move(*upOrLeft ? BeHitDir::DownToUp : BeHitDir::UpToDown);
+    *upOrLeft ? car.DownToUp() : car.UpToDown();
   } else {
-    car.Move(*upOrLeft ? BeHitDir::RightToLeft : BeHitDir::LeftToRight);
+    *upOrLeft ? car.RightToLeft() : car.LeftToRight();
   }
   return true;
 }

@@ -72,7 +72,7 @@ void HrdLevel::LoadCars() {
   for (const CarItem& item : _hrdLevelInfo.carLst) {
     HrdCar& car = Instantiate(HrdGame::Instance->GetTemplate(item.valueFromTMX), *m_objRoot).Require<HrdCar>();
     car.Init(item, static_cast<int>(_carList.size()));
-    car.SetCarValue(item.valueFromTMX);
+    car.SetCarValue(car.Index(), item.valueFromTMX);
     _carList.emplace_back(car);
   }
 }
@@ -148,6 +148,10 @@ Vec3 HrdLevel::GetCarPosition(Cell cell, int width, int height) {
   return CornerOf(cell) + Vec3{width, 0, height} / 2.0f;
 }
 
+Vec3 HrdLevel::GetCarPosition(const CarItem& carItem) {
+  return GetCarPosition({carItem.rowIndex, carItem.columnIndex}, carItem.width, carItem.height);
+}
+
 HrdCar* HrdLevel::GetCarByContainIndex(Cell cell) const {
   return FirstCar(_carList, [cell](const HrdCar& car) { return car.Contain(cell); });
 }
@@ -168,7 +172,7 @@ HrdCar* HrdLevel::RandomGetNormalCar() const {
 
 void HrdLevel::RemoveCarData(HrdCar& car) {
   std::erase(_carList, Handle<HrdCar>(car));
-  car.SetCarValue(kFree);
+  car.SetCarValue(car.Index(), kFree);
 }
 
 }  // namespace Quarvel::Hrd

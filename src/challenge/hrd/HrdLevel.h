@@ -30,8 +30,9 @@ class HrdLevel : public Component {
   /// Writes the rows to the log.
   void ShowMapValues() const;
 
-  /// The centre of a car of this size whose bottom left cell is `cell`.
+  /// The centre of a car of this size whose bottom left cell is `cell`, and of a car where its file puts it.
   static Vec3 GetCarPosition(Cell cell, int width, int height);
+  static Vec3 GetCarPosition(const CarItem& carItem);
 
   /// Those on the board, in the file's order.
   const std::vector<Handle<HrdCar>>& Cars() const { return _carList; }

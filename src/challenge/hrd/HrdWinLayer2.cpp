@@ -3,6 +3,7 @@
 #include "challenge/ChallengeLoadingPanel.h"
 #include "challenge/CurrentChallenge.h"
 #include "core/Core.h"
+#include "screens/reward/Rewards.h"
 
 namespace Quarvel::Hrd {
 namespace {
@@ -23,10 +24,14 @@ void HrdWinLayer2::OnFirstFrame() {
   ShowMedals(m_stars, "");
 }
 
-void HrdWinLayer2::PayVideo(int coins) { m_payout->Pay(coins, m_rtBtnVideo->Position(), Leave); }
+bool HrdWinLayer2::PlayCoinAnim(Vec3 pos) { return m_payout->Fly(pos, Leave); }
+
+void HrdWinLayer2::PayVideo(int coins) {
+  if (PlayCoinAnim(m_rtBtnVideo->Position())) Rewards::Grant(coins);
+}
 
 void HrdWinLayer2::Btn_Claim() {
-  if (!m_payout->Fly(m_rtBtnClaim->Position(), Leave)) return;
+  if (!PlayCoinAnim(m_rtBtnClaim->Position())) return;
   ToastUtils::Tips(fmt::format("恭喜获得 {} 金币", baseNums));
   DataMgr::Instance->AddCoin(baseNums);
   DontDestroy::Instance->ExecuteCoinChangeEvent();

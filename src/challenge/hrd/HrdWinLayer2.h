@@ -10,6 +10,8 @@ class HrdWinLayer2 : public ChallengeResults {
  public:
   /// Before the first frame.
   void SetStars(int stars) { m_stars = stars; }
+  /// Flies the coins from a world position, then leaves for the main scene. False when the results have paid already.
+  bool PlayCoinAnim(Vec3 pos);
 
  protected:
   void Bind(Fields& fields) override;

@@ -74,25 +74,25 @@ void ChallengeMainPanel::DecreaseWalk() {
   // A revive adds steps to a timed challenge too, but they are no limit there.
   if (isStop || !BySteps() || nowWalk == 0) return;
   ++useWalk;
-  if (--nowWalk == 0) WatchLastStep([this] { AddWalk(CurrentChallenge().failAddWalk); });
+  if (--nowWalk == 0) WatchLastStep([this] { AddWalkFun(CurrentChallenge().failAddWalk); });
   ShowCounters();
 }
 
-void ChallengeMainPanel::AddWalk(int steps) {
-  nowWalk += steps;
+void ChallengeMainPanel::AddWalkFun(int walk) {
+  nowWalk += walk;
   ShowCounters();
 }
 
-void ChallengeMainPanel::AddTime(int seconds) {
+void ChallengeMainPanel::AddTimeFun(int time) {
   const bool ranOut = nowSecond == 0;
-  nowSecond += seconds;
+  nowSecond += time;
   ShowCounters();
   if (ranOut) RestartCountdown();
 }
 
 void ChallengeMainPanel::GrantReviveBonus() {
-  AddWalk(CurrentChallenge().peopleAddWalk);
-  AddTime(CurrentChallenge().peopleAddTime);
+  AddWalkFun(CurrentChallenge().peopleAddWalk);
+  AddTimeFun(CurrentChallenge().peopleAddTime);
 }
 
 int ChallengeMainPanel::ItemSteps() const { return CurrentChallenge().activeAddWalk; }
@@ -112,7 +112,7 @@ Routine ChallengeMainPanel::DecreaseTime() {
     ++useSecond;
     ShowCounters();
   }
-  const Action revive = [this] { AddTime(CurrentChallenge().failAddTime); };
+  const Action revive = [this] { AddTimeFun(CurrentChallenge().failAddTime); };
   co_await Lose(FailType::NoTime, revive);
 }
 

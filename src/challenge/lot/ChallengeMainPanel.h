@@ -21,6 +21,12 @@ class ChallengeMainPanel : public LotDisplay {
   int GetPassType() const { return m_limits.gamePasslevelType; }
   int GetNowWalk() const { return nowWalk; }
 
+  /// Steps and seconds that an item or a revive brings. They raise the limit; what was used still counts.
+  void AddWalkFun(int walk);
+  void AddTimeFun(int time);
+  /// Lets the lot go on after `StopGame`.
+  void EnterGame() { LotDisplay::NextGame(); }
+
   void StopTimer() { timeCor.Stop(); }
   /// 1 to 3, for what has been used so far.
   int CheckMedal() const;
@@ -31,8 +37,9 @@ class ChallengeMainPanel : public LotDisplay {
   bool HasSteps() const override { return !BySteps() || nowWalk > 0; }
   void DecreaseWalk() override;
   void GrantReviveBonus() override;
-  void AddWalk(int steps) override;
-  void AddTime(int seconds) override;
+  void AddWalk(int steps) override { AddWalkFun(steps); }
+  void AddTime(int seconds) override { AddTimeFun(seconds); }
+  void NextGame() override { EnterGame(); }
   int ItemSteps() const override;
   int ItemSeconds() const override;
   void GiveUp() override;
