@@ -7,18 +7,6 @@ namespace {
 using Hrd::HrdCar;
 using Hrd::HrdLevel;
 
-constexpr int kAmbulance = 0, kA = 1, kB = 2;
-
-/// A stands between the ambulance and the exit; B lies along the top border.
-constexpr std::string_view kBlocked = R"(
-  BB....
-  ...A..
-  ##.A..
-  ...A..
-  ......
-  ......
-)";
-
 class PuzzleBoardTest : public PuzzleTest {
  protected:
   static HrdCar& Car(int id) {

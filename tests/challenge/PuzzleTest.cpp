@@ -11,18 +11,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr int kAmbulance = 0, kA = 1, kB = 2;
-
-/// A must go down before the ambulance can leave. B can shuttle along its row.
-constexpr std::string_view kBlocked = R"(
-  BB....
-  ...A..
-  ##.A..
-  ...A..
-  ......
-  ......
-)";
-
 constexpr std::string_view kOpen = R"(
   AA....
   ......

@@ -18,6 +18,18 @@ class PuzzleTest : public ChallengeTest {
   using Json = nlohmann::json;
   using Cell = Hrd::Cell;
 
+  static constexpr int kAmbulance = 0, kA = 1, kB = 2;
+  /// A stands between the ambulance and the exit, and must go down before it can leave. B lies along the top border
+  /// and can shuttle along its row.
+  static constexpr std::string_view kBlocked = R"(
+  BB....
+  ...A..
+  ##.A..
+  ...A..
+  ......
+  ......
+)";
+
   /// The challenge whose file the tests replace.
   static constexpr int kId = 5;
   /// On the screen.
