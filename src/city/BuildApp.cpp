@@ -1,5 +1,6 @@
 #include "city/BuildApp.h"
 
+#include "city/BuildItem.h"
 #include "city/MyController.h"
 #include "core/Core.h"
 
@@ -25,9 +26,15 @@ void BuildApp::ChangeCity(int city) {
 
 void BuildApp::EnableCameraControl() { MyController::Instance->SetControl(true); }
 
-void BuildApp::DisableCameraControl() { MyController::Instance->SetControl(false); }
+// Every screen that opens over the city turns the camera off, and so also drops a tap on a building that was still on
+// its way to the upgrade dialog: one dialog at a time.
+void BuildApp::DisableCameraControl() {
+  MyController::Instance->SetControl(false);
+  BuildItem::DropWaitingTap();
+}
 
 void BuildApp::LoadBuildSelectPanel() {
+  BuildItem::DropWaitingTap();
   ManualCache::Instance->LoadBuildSceneTemplate(
       "BuildSelectPanel", *this, [this](const Ref<Template>& source) { UI().Show(source, UIType::Panel); });
 }

@@ -30,6 +30,9 @@ constexpr float moveUpDownChangeTime = 0.25f;
 /// One guard for all slots, so that two quick taps cannot open two dialogs.
 struct SlotTaps {
   PQDC s_pqdc;
+  int taps = 0;
+  /// The tap whose dialog has not opened yet, or 0.
+  int waiting = 0;
 };
 
 }  // namespace
@@ -157,11 +160,24 @@ void BuildItem::BeClicked() {
   if (nowScaleEvent) return;
   if (state == kBuildComplete) return Boast();
 
-  const Action openDialog = [this] {
-    UIMgr::Current().Open<BuildUpPanel>("BuildUpPanel", UIType::Panel, *this,
-                                        [this](BuildUpPanel& dialog) { dialog.SetData(id); });
-  };
+  SlotTaps& taps = PerRun<SlotTaps>();
+  taps.waiting = ++taps.taps;
+  const Action openDialog = [this, tap = taps.waiting] { OpenDialog(tap); };
   Start(state == 0 ? LaterMoveEvent(openDialog) : LaterScaleEvent(openDialog));
+}
+
+void BuildItem::DropWaitingTap() { PerRun<SlotTaps>().waiting = 0; }
+
+// The dialog comes after the tap's animation, and maybe a frame or two of loading: time enough for a finger to open
+// another screen, which then keeps the city to itself.
+void BuildItem::OpenDialog(int tap) {
+  if (PerRun<SlotTaps>().waiting != tap) return;
+  ResMgr::AsyncLoad("BuildUpPanel", *this, [this, tap](const Ref<Template>& source) {
+    SlotTaps& taps = PerRun<SlotTaps>();
+    if (taps.waiting != tap) return;
+    taps.waiting = 0;
+    UIMgr::Current().Show<BuildUpPanel>(source, UIType::Panel, [this](BuildUpPanel& dialog) { dialog.SetData(id); });
+  });
 }
 
 void BuildItem::ExplainLock() const {

@@ -29,6 +29,8 @@ class BuildItem : public Component {
   bool SingleCheckFrontId();
   void RefreshUpSignState();
   void BeClicked();
+  /// Forgets a tap whose upgrade dialog has not opened yet, since another screen is opening over the city.
+  static void DropWaitingTap();
   /// The building is squashed and springs back.
   Routine LaterScaleEvent(Action then);
 
@@ -47,6 +49,7 @@ class BuildItem : public Component {
   void DestroyUpSign();
   void ProduceUpSign();
 
+  void OpenDialog(int tap);
   void ExplainLock() const;
   void Boast();
   void ShowExpress(int expressName, bool left);

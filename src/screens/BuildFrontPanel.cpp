@@ -9,6 +9,8 @@ namespace {
 constexpr float kMaxSize = 1600;
 constexpr float kMinSize = 175;
 constexpr float kTime = 0.25f;
+/// How far the blue rim reaches out of the hole.
+constexpr float kRim = 12;
 
 }  // namespace
 
@@ -17,10 +19,13 @@ void BuildFrontPanel::Bind(Fields& fields) {
   fields("m_rtCircle", m_rtCircle);
 }
 
+// Wide open, the hole reaches past the corners of any screen, however tall or broad, so that no white shows yet.
+float BuildFrontPanel::OpenSize() const { return std::max(kMaxSize, glm::length(GetNode().Size()) + 2 * kRim); }
+
 void BuildFrontPanel::StartBigOrSmall(bool big, Action ac) {
-  const float from = big ? kMaxSize : kMinSize;
+  const float from = big ? OpenSize() : kMinSize;
   SetCircleSize(from);
-  TweenValue(*this, from, big ? kMinSize : kMaxSize, kTime, [this](float size) { SetCircleSize(size); })
+  TweenValue(*this, from, big ? kMinSize : OpenSize(), kTime, [this](float size) { SetCircleSize(size); })
       .Eased(Ease::Linear)
       .RealTime()
       .Then([this] {

@@ -15,6 +15,7 @@ class BuildFrontPanel : public Component {
   void Bind(Fields& fields) override;
 
  private:
+  float OpenSize() const;
   void SetCircleSize(float size) const { m_rtCircle->SetSize(Vec2{size}); }
   static void Stop();
 

@@ -218,6 +218,35 @@ TEST_P(LayoutTest, TheWidestViewShowsNoEdgeOfTheWorldAndKeepsToItsBudget) {
   }
 }
 
+TEST_P(LayoutTest, AFinishedCityOpensOnAGoodPartOfItsBuildings) {
+  // Where the camera opens once every building is complete, and how many buildings show there at least in part: 上海
+  // holds building 1; 北京 opens on a corner of its town, where the hutongs round the town fill most of the view;
+  // 深圳's origin lies outside the town, so it has a view of its own.
+  const struct {
+    Vec3 at;
+    int least;
+  } kOpenings[] = {{SlotOf(buildings.front()), 3}, {Vec3{0}, 1}, {Vec3{0}, 10}, {{22.4f, 0, 14.4f}, 8}};
+  const auto [at, least] = kOpenings[GetParam() - 1];
+  std::vector<Bounds> finished;
+  for (const BuildData& building : buildings) {
+    Node& model = Show(StageName(building, kBuildComplete), SlotOf(building));
+    finished.push_back(BoundsOf(model.At(fmt::format("build{}_{}", building.buildType, kBuildComplete))));
+  }
+  LookAt(at, kFirstDistance);
+  for (const Vec2 screen : kScreens) {
+    Drive().Resize(screen);
+    const auto inView = [&](const Bounds& bounds) {
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = Camera::Main()->WorldToScreen(
+            glm::mix(bounds.min, bounds.max, Vec3{corner & 1, (corner >> 1) & 1, (corner >> 2) & 1}));
+        if (Rect{Vec2{0}, screen}.Contains({point.x, point.y})) return true;
+      }
+      return false;
+    };
+    EXPECT_GE(std::ranges::count_if(finished, inView), least) << screen.x << " x " << screen.y;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cities, LayoutTest, testing::Values(1, 2, 3, 4));
 
 class FirstBuildingTest : public LayoutTest {};

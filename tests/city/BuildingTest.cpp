@@ -149,6 +149,38 @@ TEST_F(BuildingTest, TwoQuickTapsOpenOneDialogButACompleteBuildingAlwaysAnswers)
   EXPECT_TRUE(All<BuildExpress>().empty());
 }
 
+TEST_F(BuildingTest, AScreenOpenedWhileATappedPlotSpringsBackKeepsItsDialogAway) {
+  // A plot dips for 0.4 s before its dialog opens, a building is squashed for a third of a second.
+  const struct {
+    int state;
+    const char* button;
+    const char* screen;
+    const char* close;
+  } kCases[] = {
+      {0, "changeBtn", "BuildSelectPanel", "BuildSelectPanel/returnBtn"},
+      {1, "changeBtn", "BuildSelectPanel", "BuildSelectPanel/returnBtn"},
+      {0, "coinBtn", "AddCoinPanel", "Btn_GiveUp"},
+      {1, "coinBtn", "AddCoinPanel", "Btn_GiveUp"},
+  };
+  for (const auto& [state, button, screen, close] : kCases) {
+    SCOPED_TRACE(fmt::format("{} with the building at {}", button, state));
+    StartAt(2, state);
+    TapSlot(2);
+    Wait(0.25);
+    Drive().Press(button);
+    WaitForScreen(screen);
+    Wait(1);
+    EXPECT_FALSE(Shows("BuildUpPanel"));
+
+    Press(close);
+    AwaitCamera();
+    Wait(1);
+    EXPECT_FALSE(Shows("BuildUpPanel"));
+    Drive().Tap(PointOf(2));
+    WaitForScreen("BuildUpPanel");
+  }
+}
+
 TEST_F(BuildingTest, TheLastBuildingOfAnAreaBringsFireworksAndPeople) {
   StartInMainScene();
   int last = 1;

@@ -23,13 +23,17 @@ void CityTest::StartAt(int id, int state) {
   Data().GetBuildGuide() ? AwaitCamera() : Wait(1);
 }
 
-void CityTest::EnterCity() {
+void CityTest::PressCityButton() {
   WaitUntil([] { return CanPress("StartBtn") && Driver::FindButton("StartBtn")->interactable; });
   Press("StartBtn");
   Wait(0.5);
   if (Shows("LevelGiftPanel")) Press("closeBtn");
   Wait(0.5);
   Press(Data().GetBuildUsed() ? "BuildBtn" : "Btn_GuideMask");
+}
+
+void CityTest::EnterCity() {
+  PressCityButton();
   WaitForScreen("BuildFrontPanel");
   WaitForScreen("BuildLoadingPanel");
   WaitForScreen("BuildMainPanel");

@@ -21,6 +21,8 @@ class CityTest : public GameTest {
 
   /// Starts the game and goes straight to the city, with all buildings below `id` complete and that one at `state`.
   void StartAt(int id, int state = 0);
+  /// From the start screen: the hub's button, up to the frame in which the iris begins to close.
+  void PressCityButton();
   /// From the start screen, by the hub's button.
   void EnterCity();
   void AwaitCamera();

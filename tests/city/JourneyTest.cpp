@@ -62,6 +62,23 @@ TEST_F(JourneyTest, FromTheGuideToTheLastBuildingOfTheFourthCityTheCoinsAddUp) {
   for (int id = 1; id <= built; ++id) EXPECT_EQ(Data().GetBuildStateById(id), kBuildComplete) << id;
 }
 
+class IrisTest : public JourneyTest, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(IrisTest, ClosesFromPastTheCornersOfTheScreenToACoverOverIt) {
+  options.screenSize = GetParam();
+  StartInMainScene();
+  PressCityButton();
+  const float diagonal = glm::length(NodeAt("BuildFrontPanel").Size());
+  EXPECT_GE(NodeAt("m_rtCircle").Size().x, diagonal) << "white would show in the corners";
+  EXPECT_FALSE(NodeAt("m_ObjBigWhite").Active());
+  Wait(0.25);
+  EXPECT_TRUE(NodeAt("m_ObjBigWhite").Active());
+  WaitForScreen("BuildMainPanel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IrisTest,
+                         testing::Values(glm::ivec2{720, 1280}, glm::ivec2{1080, 2340}, glm::ivec2{1536, 2048}));
+
 TEST_F(JourneyTest, TheInterruptedLevelIsAsItWasLeft) {
   SetPref("LevelSign", 5);
   StartInMainScene();

@@ -1,6 +1,7 @@
 #include "city/screens/BuildMainPanel.h"
 
 #include "city/BuildApp.h"
+#include "city/BuildItem.h"
 #include "city/RibbonCutting.h"
 #include "city/life/CityLife.h"
 #include "core/Core.h"
@@ -64,6 +65,7 @@ void BuildMainPanel::OpenSelect() {
 }
 
 void BuildMainPanel::OpenFreeCoin() {
+  BuildItem::DropWaitingTap();
   UIMgr::Current().Open<AddCoinPanel>("AddCoinPanel", UIType::Pop, *this, [this](AddCoinPanel& dialog) {
     dialog.SetOpenAction([this] {
       BuildApp::DisableCameraControl();
