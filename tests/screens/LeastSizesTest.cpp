@@ -1,4 +1,5 @@
-// Every control of every screen takes taps over at least 72 units each way, whatever it draws, at every screen shape.
+// At every screen shape, every control of every screen takes taps over at least 72 units each way, whatever it draws,
+// and every text is at least 20 units high, on a screen that a tablet shows smaller too.
 #include "LoopTest.h"
 #include "core/ResAddressList.h"
 
@@ -6,6 +7,7 @@ namespace Quarvel {
 namespace {
 
 constexpr float kLeastReach = 72;
+constexpr float kLeastText = 20;
 /// Long enough for every screen to have popped in.
 constexpr double kSettleSeconds = 1;
 
@@ -42,10 +44,10 @@ std::vector<std::string> Screens() {
   return screens;
 }
 
-class TapTargetsTest : public LoopTest, public testing::WithParamInterface<Vec2> {
+class LeastSizesTest : public LoopTest, public testing::WithParamInterface<Vec2> {
  protected:
-  /// Names every control below `node` that a finger could miss.
-  void ExpectReachable(Node& node, std::string_view screen) {
+  /// Names every control below `node` that a finger could miss, and every text too small to read.
+  void ExpectLargeEnough(Node& node, std::string_view screen) {
     node.Visit([&](Node& below) {
       if (TakesTaps(below)) {
         ++m_controls;
@@ -53,18 +55,27 @@ class TapTargetsTest : public LoopTest, public testing::WithParamInterface<Vec2>
         EXPECT_GE(std::min(reach.x, reach.y), kLeastReach - 0.5f)
             << screen << ": " << below.name << " takes taps over " << reach.x << " x " << reach.y;
       }
+      if (const Text* text = below.Get<Text>(); text && !text->text.empty()) {
+        EXPECT_GE(text->size * Scale(below), kLeastText - 0.5f) << screen << ": " << text->text;
+      }
       return true;
     });
+  }
+
+  static float Scale(const Node& node) {
+    float scale = 1;
+    for (const Node* step = &node; step; step = step->Parent()) scale *= step->LocalScale().y;
+    return scale;
   }
 
   /// How many were looked at.
   int m_controls = 0;
 };
 
-TEST_P(TapTargetsTest, EveryControlTakesTapsOverAFingersWidth) {
+TEST_P(LeastSizesTest, EveryControlAndEveryTextKeepsItsLeastSize) {
   options.screenSize = GetParam();
   Play(21);
-  for (Canvas* canvas : Canvas::All()) ExpectReachable(canvas->GetNode(), "the display");
+  for (Canvas* canvas : Canvas::All()) ExpectLargeEnough(canvas->GetNode(), "the display");
   const std::vector<std::string> screens = Screens();
   ASSERT_GT(screens.size(), 60u);
   for (const std::string& address : screens) {
@@ -72,7 +83,7 @@ TEST_P(TapTargetsTest, EveryControlTakesTapsOverAFingersWidth) {
     Wait(kSettleSeconds);
     // Some, such as a building's speech bubble, go by themselves; none of those takes taps.
     if (opened) {
-      ExpectReachable(*opened, address);
+      ExpectLargeEnough(*opened, address);
       opened->Destroy();
     }
     UIMgr::Current().CleanPop();
@@ -83,7 +94,7 @@ TEST_P(TapTargetsTest, EveryControlTakesTapsOverAFingersWidth) {
   log.TakeErrors("");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TapTargetsTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}),
+INSTANTIATE_TEST_SUITE_P(Shapes, LeastSizesTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}),
                          [](const auto& shape) {
                            return fmt::format("{}x{}", static_cast<int>(shape.param.x),
                                               static_cast<int>(shape.param.y));
