@@ -34,6 +34,27 @@ TEST_F(StartUpTest, TheBarOnlyRisesAndTheMainSceneFollowsTheSplash) {
   EXPECT_TRUE(ResMgr::Load("Queued"));
 }
 
+TEST_F(StartUpTest, TheCarsExhaustStaysInViewWhileTheBarFills) {
+  Start();
+  WaitForScene("Loading");
+  const Handle<Node> puffs = NodeAt("Puffs");
+  const Rect screen{Vec2{0}, Canvas::FromScreen(ScreenSize())};
+  Rect covered{screen.Center(), screen.Center()};
+  int seen = 0;
+  WaitUntil([&] {
+    if (!puffs) return true;
+    for (const Node* puff : puffs->Children()) {
+      const Rect area = puff->WorldRect();
+      covered = {glm::min(covered.min, area.min), glm::max(covered.max, area.max)};
+      ++seen;
+    }
+    return Scene() == "Main";
+  });
+  EXPECT_GT(seen, 100);
+  EXPECT_TRUE(screen.Contains(covered.min) && screen.Contains(covered.max))
+      << "the puffs spread from " << covered.min.x << " to " << covered.max.x << " across";
+}
+
 TEST_F(StartUpTest, WithoutALoginTheLoadingScreenStaysAndCanAskAgain) {
   withHost = false;
   Start();

@@ -62,6 +62,16 @@ TEST_F(FailTest, EachLossHoldsTheLevelUntilAFinishedVideoContinuesIt) {
   }
 }
 
+TEST_F(FailTest, TheDialogWarnsOfAStreakOnlyWhenThereIsOneToBreak) {
+  for (const int streak : {1, 0}) {
+    SCOPED_TRACE(streak);
+    SetPref("winningStreakSign", streak);
+    Lose(5, FailType::NoWalk);
+    EXPECT_EQ(HasText("放弃将中断"), streak > 0);
+    EXPECT_EQ(HasText("就差一点，继续挑战吧!"), streak == 0);
+  }
+}
+
 TEST_F(FailTest, GivingUpEndsTheStreakAndStartsTheSameLevelAgain) {
   for (const FailType type : {FailType::NoWalk, FailType::NoTime, FailType::KillMan}) {
     SetPref("winningStreakSign", 4);

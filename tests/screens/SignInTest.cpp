@@ -106,5 +106,24 @@ TEST_F(SignInTest, ClosingItUnclaimedStartsTheLevel) {
   EXPECT_EQ(Pref("NewYearSignInNumsSign"), 0);
 }
 
+TEST_F(SignInTest, TheMarkOfAClaimedDayLeavesItsNameReadable) {
+  SetPref("NewYearSignInNumsSign", 7);
+  Play(13);
+  Press("SignInBtn");
+  WaitForScreen(kPanel);
+  Wait(1);
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE(day);
+    ASSERT_TRUE(Marked(day, "Geted"));
+    const Rect mark = NodeAt(fmt::format("Day{}/Geted/Icon", day)).WorldRect();
+    const Text& name = NodeAt(fmt::format("Day{}/SkinName", day)).Require<Text>();
+    const Rect bounds = name.Bounds();
+    const Vec3 low = name.GetNode().ToWorld({bounds.min, 0});
+    const Vec3 high = name.GetNode().ToWorld({bounds.max, 0});
+    ASSERT_FALSE(name.text.empty());
+    EXPECT_TRUE(mark.Intersection({{low.x, low.y}, {high.x, high.y}}).Empty()) << name.text;
+  }
+}
+
 }  // namespace
 }  // namespace Quarvel

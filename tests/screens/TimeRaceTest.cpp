@@ -168,5 +168,29 @@ TEST_F(TimeRaceTest, OnlyAPrizeYetToBeWonShowsItsTip) {
   EXPECT_FALSE(HasText("通过15关"));
 }
 
+TEST_F(TimeRaceTest, ATipHidesNothingButItsOwnPrizesLevels) {
+  SetPref("TimeCorssStateSign", CrossState::kOffered);
+  Play(21);
+  Press("timeCrossBtn");
+  for (const auto& [prize, levels] : std::vector<std::pair<int, int>>{{1, 5}, {2, 15}, {3, 25}, {4, 40}}) {
+    SCOPED_TRACE(levels);
+    Press(fmt::format("award{}", prize));
+    Wait(0.5);
+    const Rect tip = NodeAt(fmt::format("tip{}", prize)).WorldRect();
+    const Rect balloon{View::Flipped(Canvas::ToScreen({tip.min.x, tip.max.y})),
+                       View::Flipped(Canvas::ToScreen({tip.max.x, tip.min.y}))};
+    const std::vector<View::Label> labels = View::Texts();
+    ASSERT_TRUE(std::ranges::any_of(labels, [](const View::Label& label) { return label.text == "10:00:00"; }));
+    for (const View::Label& label : labels) {
+      if (label.screen != "TimeCrossPanel" || label.text.starts_with("通过") ||
+          label.text == fmt::format("{}关", levels)) {
+        continue;
+      }
+      EXPECT_TRUE(label.rect.Intersection(balloon).Empty()) << label.text;
+    }
+    Wait(1.5);
+  }
+}
+
 }  // namespace
 }  // namespace Quarvel

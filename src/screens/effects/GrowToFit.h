@@ -1,4 +1,5 @@
-// Enlarges a stack that is laid out for the shortest screen, as far as its parent's height leaves room.
+// Scales a stack to its parent's height: it grows as far as the height leaves room, up to `most`, and shrinks where the
+// parent is shorter than the height that the stack needs.
 #pragma once
 
 #include <algorithm>

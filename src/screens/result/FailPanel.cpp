@@ -45,10 +45,12 @@ void FailPanel::OnFirstFrame() {
   SoundMgr::Instance->Vibrate(true);
   SoundMgr::Instance->PlayFail();
 
-  const bool mainLot = SceneRoot::Is(SceneId::Main);
-  winTipsObj->SetActive(mainLot);
-  m_hint->SetActive(!mainLot);
-  winNums->text = std::to_string(DataMgr::Instance->GetWinningStreak());
+  // Only a streak that giving up would break is worth a warning; without one, a word of comfort.
+  const int streak = DataMgr::Instance->GetWinningStreak();
+  const bool atStake = SceneRoot::Is(SceneId::Main) && streak > 0;
+  winTipsObj->SetActive(atStake);
+  m_hint->SetActive(!atStake);
+  winNums->text = std::to_string(streak);
   DontDestroy::Instance->ToSeeTable();
 }
 

@@ -28,7 +28,7 @@ class FailPanel : public Component {
   Handle<Text> failAliveText;
   Handle<Node> expressParTra;
   Handle<Image> m_ImgIc;
-  /// The streak that is at stake, in the main lot; in a challenge, a word of comfort in its place.
+  /// The streak that is at stake, in the main lot; in a challenge or without a streak, a word of comfort in its place.
   Handle<Node> winTipsObj;
   Handle<Text> winNums;
   Handle<Node> m_hint;

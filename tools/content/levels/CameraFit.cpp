@@ -11,6 +11,9 @@ constexpr float kTopBarHeight = 170;
 constexpr float kColumnWidth = 96;
 constexpr Vec2 kItemBarSize{480, 170};
 constexpr float kMargin = 10;
+/// How far the main lot's outer edge, its kerb, keeps off the item bar: the items' video marks and the start screen's
+/// button reach 10 above it, and the kerb stays 20 short of them. The floor lies a cell further in.
+constexpr float kKerbMargin = 30;
 
 // The game's camera.
 constexpr Quat kFixedRotation{0.88059f, 0.46784f, -0.06569f, 0.03709f};
@@ -52,10 +55,29 @@ std::vector<Vec3> Targets(const Layout& layout, LotKind kind) {
   return points;
 }
 
+/// The lot's outer edge at the sides and the foot, along the border's cells.
+std::vector<Vec3> Kerb(const Layout& layout) {
+  std::vector<Vec3> points;
+  for (int x = 0; x <= layout.size.x; ++x) points.push_back(layout.World(Vec2(x, 0)));
+  for (int y = 1; y <= layout.size.y; ++y) {
+    for (const int x : {0, layout.size.x}) points.push_back(layout.World(Vec2(x, y)));
+  }
+  return points;
+}
+
+Rect ItemBar(const ScreenShape& screen) {
+  constexpr float kWidth = ScreenShape::kWidth;
+  return {{(kWidth - kItemBarSize.x) / 2, screen.height - kItemBarSize.y},
+          {(kWidth + kItemBarSize.x) / 2, screen.height}};
+}
+
 class Framing {
  public:
   Framing(const Layout& layout, LotKind kind)
-      : m_center(layout.Center()), m_kind(kind), m_targets(Targets(layout, kind)) {}
+      : m_center(layout.Center()),
+        m_kind(kind),
+        m_targets(Targets(layout, kind)),
+        m_kerb(kind == LotKind::kMain ? Kerb(layout) : std::vector<Vec3>{}) {}
 
   bool Fits(Vec3 position) const {
     return std::ranges::all_of(kScreenShapes, [&](const ScreenShape& screen) { return FitsOn(screen, position); });
@@ -66,16 +88,20 @@ class Framing {
     const LotView view(m_center, position, screen, m_kind);
     const Rect visible = Rect{{0, 0}, {ScreenShape::kWidth, screen.height}}.Grown(-2 * kMargin);
     const std::vector<Rect> covered = KeepOut(screen, m_kind);
-    return std::ranges::all_of(m_targets, [&](Vec3 target) {
-      const Vec2 point = view.Project(target);
-      return visible.Contains(point) &&
-             std::ranges::none_of(covered, [&](const Rect& rect) { return rect.Grown(kMargin).Contains(point); });
-    });
+    const Rect bar = ItemBar(screen).Grown(kKerbMargin);
+    return std::ranges::none_of(m_kerb, [&](Vec3 point) { return bar.Contains(view.Project(point)); }) &&
+           std::ranges::all_of(m_targets, [&](Vec3 target) {
+             const Vec2 point = view.Project(target);
+             return visible.Contains(point) && std::ranges::none_of(covered, [&](const Rect& rect) {
+                      return rect.Grown(kMargin).Contains(point);
+                    });
+           });
   }
 
   Vec3 m_center;
   LotKind m_kind;
   std::vector<Vec3> m_targets;
+  std::vector<Vec3> m_kerb;
 };
 
 /// Directions from the lot to the camera, those that keep the lot nearest the middle of the screen first.
@@ -96,11 +122,10 @@ std::vector<Vec3> Directions() {
 
 std::vector<Rect> KeepOut(const ScreenShape& screen, LotKind kind) {
   constexpr float kWidth = ScreenShape::kWidth;
-  std::vector<Rect> rects{
-      {{0, 0}, {kWidth, kTopBarHeight}},
-      {{(kWidth - kItemBarSize.x) / 2, screen.height - kItemBarSize.y}, {(kWidth + kItemBarSize.x) / 2, screen.height}},
-      {{0, 0}, {kColumnWidth, screen.columnsEnd}},
-      {{kWidth - kColumnWidth, 0}, {kWidth, screen.columnsEnd}}};
+  std::vector<Rect> rects{{{0, 0}, {kWidth, kTopBarHeight}},
+                          ItemBar(screen),
+                          {{0, 0}, {kColumnWidth, screen.columnsEnd}},
+                          {{kWidth - kColumnWidth, 0}, {kWidth, screen.columnsEnd}}};
   if (kind == LotKind::kChallenge) rects.resize(2);  // Its display has no hub.
   return rects;
 }

@@ -1,0 +1,96 @@
+// What the screen's shape changes: the tall dialogs keep off its edges, and the lot keeps off the buttons at its foot.
+#include "LoopTest.h"
+#include "engine/render/Camera.h"
+#include "levels/CameraFit.h"
+
+namespace Quarvel {
+namespace {
+
+class ShapesTest : public LoopTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  void SetUp() override { options.screenSize = GetParam(); }
+
+  static Rect Screen() { return {Vec2{0}, Canvas::FromScreen(ScreenSize())}; }
+
+  /// In canvas units, from the lower left, as nodes' rectangles are.
+  static Vec2 OnCanvas(Vec3 world) { return Canvas::FromScreen(Vec2{Camera::Main()->WorldToScreen(world)}); }
+
+  /// The lot's outer edge along its foot and its sides.
+  static std::vector<Vec2> Kerb() {
+    const Vec4 in = SceneRoot::Current()->GetLevelData(DataMgr::Instance->GetLevel())->inLayout;
+    const float left = in.x, right = in.z + 1, foot = in.w, head = in.y + 1;
+    std::vector<Vec2> points;
+    for (int step = 0; step <= 40; ++step) {
+      const float along = static_cast<float>(step) / 40;
+      points.push_back(OnCanvas({glm::mix(left, right, along), 0, foot}));
+      for (const float side : {left, right}) points.push_back(OnCanvas({side, 0, glm::mix(foot, head, along)}));
+    }
+    return points;
+  }
+
+  static void ExpectClearOfTheKerb(const Rect& button, std::string_view name) {
+    constexpr float kClearance = 20;
+    std::optional<float> lowest;
+    for (const Vec2 point : Kerb()) {
+      if (button.Grown(kClearance).Contains(point)) lowest = std::min(lowest.value_or(point.y), point.y);
+    }
+    EXPECT_FALSE(lowest) << name << " reaches " << button.max.y << " high, and the kerb comes down to " << *lowest;
+  }
+
+  /// The dialog's parts leave room above and below them. Every screen is as wide.
+  static void ExpectMargins(std::string_view screen, const std::vector<const char*>& parts) {
+    constexpr float kMargin = 40;
+    const Rect room{Screen().min + Vec2{0, kMargin}, Screen().max - Vec2{0, kMargin}};
+    for (const char* part : parts) {
+      const Rect area = NodeAt(fmt::format("{}/{}", screen, part)).WorldRect();
+      EXPECT_TRUE(room.Contains(area.min) && room.Contains(area.max))
+          << screen << "/" << part << " runs from " << area.min.x << ", " << area.min.y << " to " << area.max.x << ", "
+          << area.max.y << " on a screen " << Screen().max.y << " high";
+    }
+  }
+};
+
+TEST_P(ShapesTest, TheTallDialogsKeepOffTheScreensEdges) {
+  Play(21);
+  Press("SignInBtn");
+  WaitForScreen("NewYear2024SignInPanel");
+  Wait(1);
+  ExpectMargins("NewYear2024SignInPanel", {"Card", "TitlePlate", "closeBtn", "Lantern", "Cloud"});
+  Press("closeBtn");
+
+  Press("DailyTaskBtn");
+  WaitForScreen("DailyTask");
+  Wait(1);
+  ExpectMargins("DailyTask", {"Card", "TitlePlate", "Btn_Close"});
+  Press("Btn_Close");
+
+  Win();
+  ExpectMargins("WinPanel", {"Card", "TitlePlate", "expressTra", "Offer", "startBtn"});
+}
+
+// The levels whose lots come nearest the foot of the screen, at one shape or another.
+TEST_P(ShapesTest, TheLotKeepsOffTheStartButtonAndTheItems) {
+  for (const int level : {11, 34, 131, 820, 1070, 1185}) {
+    SCOPED_TRACE(level);
+    SetPref("LevelSign", level);
+    StartInMainScene();
+    WaitForScreen("StartPanel");
+    Wait(1.5);
+    ExpectClearOfTheKerb(NodeAt("StartBtn/Plate").WorldRect(), "点击开始");
+    TapToStart();
+    for (const char* item : {"removeCarBtn", "addWalkBtn", "Btn_AddTime"}) {
+      const Rect button = NodeAt(item).WorldRect();
+      const Rect badge = NodeAt(fmt::format("{}/VideoBadge", item)).WorldRect();
+      ExpectClearOfTheKerb({glm::min(button.min, badge.min), glm::max(button.max, badge.max)}, item);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapesTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}),
+                         [](const auto& shape) {
+                           return fmt::format("{}x{}", static_cast<int>(shape.param.x),
+                                              static_cast<int>(shape.param.y));
+                         });
+
+}  // namespace
+}  // namespace Quarvel
