@@ -68,6 +68,33 @@ TEST_P(ShapesTest, TheTallDialogsKeepOffTheScreensEdges) {
   ExpectMargins("WinPanel", {"Card", "TitlePlate", "expressTra", "Offer", "startBtn"});
 }
 
+TEST_P(ShapesTest, TheConsolationAfterGivingUpKeepsOffTheScreensEdges) {
+  Play(21, {.time = 600, .walk = 1});
+  SwipeCar(kRightwards);
+  WaitForScreen("FailPanel");
+  Wait(0.5);
+  Press("nextBtn");
+  WaitForScreen("FailNextPanel");
+  Wait(1);
+  ExpectMargins("FailNextPanel", {"Card", "TitlePlate", "expressParTra", "Offer", "startBtn"});
+}
+
+// Both kinds of challenge end on the same results, with the medals above the card.
+TEST_P(ShapesTest, TheChallengesResultsKeepOffTheScreensEdges) {
+  StartInMainScene();
+  DontDestroy::Instance->SetChallengeLevel(1);
+  SceneMgr::Instance->ToChallengeScene();
+  WaitForScreen("ChallengeMainPanel");
+  for (const auto& [screen, claim] : {std::pair{"ChallengeWinPanel", "startBtn"}, {"HrdWinLayer2", "Btn_Claim"}}) {
+    UIMgr::Current().Open(screen, UIType::Panel);
+    WaitForScreen(screen);
+    Wait(1);
+    ExpectMargins(screen, {"Card", "Lit0", "Lit1", "Lit2", "Offer", claim});
+    NodeAt(screen).Destroy();
+    Wait(0.1);
+  }
+}
+
 // The levels whose lots come nearest the foot of the screen, at one shape or another.
 TEST_P(ShapesTest, TheLotKeepsOffTheStartButtonAndTheItems) {
   for (const int level : {11, 34, 131, 820, 1070, 1185}) {
