@@ -55,22 +55,27 @@ TEST(CameraFit, ShowsTheWholeFloorLargeAndClearOfTheDisplay) {
 }
 
 // The items, with their video marks, and the start screen's button reach 180 above the foot of the screen, 480 wide.
-TEST(CameraFit, KeepsTheMainLotsKerbOffTheButtonsAtTheFoot) {
+// The challenge's display has the same items, and no tablet step back to leave them more room.
+TEST(CameraFit, KeepsEachLotsKerbOffTheButtonsAtTheFoot) {
   constexpr float kClearance = 20;
-  for (const Cell size : {Cell{10, 10}, Cell{12, 16}, Cell{18, 14}, Cell{19, 25}, Cell{26, 24}, Cell{24, 29}}) {
-    const Layout layout{.size = size};
-    const Vec3 position = CameraPosition(layout, LotKind::kMain);
-    for (const ScreenShape& screen : kScreenShapes) {
-      const LotView view(layout.Center(), position, screen, LotKind::kMain);
-      const Rect buttons = Rect{{120, screen.height - 180}, {600, screen.height}}.Grown(kClearance);
-      bool clear = true;
-      for (int step = 0; step <= 40; ++step) {
-        const float along = step / 40.0f;
-        for (const Vec2 place : {Vec2{along * size.x, 0}, Vec2{0, along * size.y}, Vec2{size.x, along * size.y}}) {
-          clear &= !buttons.Contains(view.Project(layout.World(place)));
+  for (const Cell size :
+       {Cell{10, 10}, Cell{12, 16}, Cell{18, 14}, Cell{18, 21}, Cell{19, 25}, Cell{26, 24}, Cell{24, 29}}) {
+    for (const LotKind kind : {LotKind::kMain, LotKind::kChallenge}) {
+      const Layout layout{.size = size};
+      const Vec3 position = CameraPosition(layout, kind);
+      for (const ScreenShape& screen : kScreenShapes) {
+        const LotView view(layout.Center(), position, screen, kind);
+        const Rect buttons = Rect{{120, screen.height - 180}, {600, screen.height}}.Grown(kClearance);
+        bool clear = true;
+        for (int step = 0; step <= 40; ++step) {
+          const float along = step / 40.0f;
+          for (const Vec2 place : {Vec2{along * size.x, 0}, Vec2{0, along * size.y}, Vec2{size.x, along * size.y}}) {
+            clear &= !buttons.Contains(view.Project(layout.World(place)));
+          }
         }
+        EXPECT_TRUE(clear) << (kind == LotKind::kMain ? "the main lot, " : "a challenge lot, ") << size.x << " x "
+                           << size.y << " at a height of " << screen.height;
       }
-      EXPECT_TRUE(clear) << size.x << " x " << size.y << " at a height of " << screen.height;
     }
   }
 }

@@ -16,8 +16,8 @@ class ShapesTest : public LoopTest, public testing::WithParamInterface<Vec2> {
   static Vec2 OnCanvas(Vec3 world) { return Canvas::FromScreen(Vec2{Camera::Main()->WorldToScreen(world)}); }
 
   /// The lot's outer edge along its foot and its sides.
-  static std::vector<Vec2> Kerb() {
-    const Vec4 in = SceneRoot::Current()->GetLevelData(DataMgr::Instance->GetLevel())->inLayout;
+  static std::vector<Vec2> Kerb(int level = DataMgr::Instance->GetLevel()) {
+    const Vec4 in = SceneRoot::Current()->GetLevelData(level)->inLayout;
     const float left = in.x, right = in.z + 1, foot = in.w, head = in.y + 1;
     std::vector<Vec2> points;
     for (int step = 0; step <= 40; ++step) {
@@ -28,16 +28,23 @@ class ShapesTest : public LoopTest, public testing::WithParamInterface<Vec2> {
     return points;
   }
 
-  static void ExpectClearOfTheKerb(const Rect& button, std::string_view name) {
+  static void ExpectClearOfTheKerb(const Rect& button, std::string_view name, const std::vector<Vec2>& kerb = Kerb()) {
     constexpr float kClearance = 20;
     std::optional<float> lowest;
-    for (const Vec2 point : Kerb()) {
+    for (const Vec2 point : kerb) {
       if (button.Grown(kClearance).Contains(point)) lowest = std::min(lowest.value_or(point.y), point.y);
     }
     EXPECT_FALSE(lowest) << name << " reaches " << button.max.y << " high, and the kerb comes down to " << *lowest;
   }
 
   /// The dialog's parts leave room above and below them. Every screen is as wide.
+  /// An item button with its video mark.
+  static Rect ItemArea(std::string_view item) {
+    const Rect button = NodeAt(item).WorldRect();
+    const Rect badge = NodeAt(fmt::format("{}/VideoBadge", item)).WorldRect();
+    return {glm::min(button.min, badge.min), glm::max(button.max, badge.max)};
+  }
+
   static void ExpectMargins(std::string_view screen, const std::vector<const char*>& parts) {
     constexpr float kMargin = 40;
     const Rect room{Screen().min + Vec2{0, kMargin}, Screen().max - Vec2{0, kMargin}};
@@ -105,12 +112,29 @@ TEST_P(ShapesTest, TheLotKeepsOffTheStartButtonAndTheItems) {
     Wait(1.5);
     ExpectClearOfTheKerb(NodeAt("StartBtn/Plate").WorldRect(), "点击开始");
     TapToStart();
-    for (const char* item : {"removeCarBtn", "addWalkBtn", "Btn_AddTime"}) {
-      const Rect button = NodeAt(item).WorldRect();
-      const Rect badge = NodeAt(fmt::format("{}/VideoBadge", item)).WorldRect();
-      ExpectClearOfTheKerb({glm::min(button.min, badge.min), glm::max(button.max, badge.max)}, item);
+    for (const char* item : {"removeCarBtn", "addWalkBtn", "Btn_AddTime"}) ExpectClearOfTheKerb(ItemArea(item), item);
+  }
+}
+
+// Every challenge lot, as its display has the same items at the foot, two of them at a time.
+TEST_P(ShapesTest, TheChallengeLotsKeepOffTheirItems) {
+  StartInMainScene();
+  int lots = 0;
+  for (const SimpleChallengeData& challenge : DataMgr::Instance->GetAllChallenges()) {
+    if (challenge.type != SimpleChallengeData::kLot) continue;
+    const int id = challenge.id;
+    SCOPED_TRACE(id);
+    ++lots;
+    DontDestroy::Instance->SetChallengeLevel(id);
+    SceneMgr::Instance->ToChallengeScene();
+    WaitForScreen("ChallengeMainPanel");
+    Wait(1.2);
+    const std::vector<Vec2> kerb = Kerb(id);
+    for (const char* item : {"RemoveCarBtn", "AddWalkBtn", "AddTimeBtn"}) {
+      if (NodeAt(item).Active()) ExpectClearOfTheKerb(ItemArea(item), item, kerb);
     }
   }
+  EXPECT_EQ(lots, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapesTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}),

@@ -11,8 +11,9 @@ constexpr float kTopBarHeight = 170;
 constexpr float kColumnWidth = 96;
 constexpr Vec2 kItemBarSize{480, 170};
 constexpr float kMargin = 10;
-/// How far the main lot's outer edge, its kerb, keeps off the item bar: the items' video marks and the start screen's
-/// button reach 10 above it, and the kerb stays 20 short of them. The floor lies a cell further in.
+/// How far a lot's outer edge, its kerb, keeps off the item bar: the items' video marks and the start screen's button
+/// reach 10 above it, and the kerb stays 20 short of them. The floor lies a cell further in. The challenge's display
+/// has the same items at the foot.
 constexpr float kKerbMargin = 30;
 
 // The game's camera.
@@ -55,14 +56,34 @@ std::vector<Vec3> Targets(const Layout& layout, LotKind kind) {
   return points;
 }
 
-/// The lot's outer edge at the sides and the foot, along the border's cells.
+/// The lot's outer edge at the sides and the foot, from its far left corner round to its far right one.
 std::vector<Vec3> Kerb(const Layout& layout) {
-  std::vector<Vec3> points;
-  for (int x = 0; x <= layout.size.x; ++x) points.push_back(layout.World(Vec2(x, 0)));
-  for (int y = 1; y <= layout.size.y; ++y) {
-    for (const int x : {0, layout.size.x}) points.push_back(layout.World(Vec2(x, y)));
+  const Vec2 size{layout.size};
+  return {layout.World({0, size.y}), layout.World({0, 0}), layout.World({size.x, 0}), layout.World(size)};
+}
+
+/// Whether any of the line from `from` to `to` lies in the rectangle. A straight edge of the lot stays straight on the
+/// screen, and may cut across a corner of the rectangle between any two points along it.
+bool Crosses(Vec2 from, Vec2 to, const Rect& rect) {
+  const Vec2 way = to - from;
+  float enter = 0, leave = 1;
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const auto& [towards, room] :
+         {std::pair{-way[axis], from[axis] - rect.min[axis]}, std::pair{way[axis], rect.max[axis] - from[axis]}}) {
+      if (towards == 0) {
+        if (room < 0) return false;
+        continue;
+      }
+      const float at = room / towards;
+      if (towards < 0) {
+        enter = std::max(enter, at);
+      } else {
+        leave = std::min(leave, at);
+      }
+      if (enter > leave) return false;
+    }
   }
-  return points;
+  return true;
 }
 
 Rect ItemBar(const ScreenShape& screen) {
@@ -74,10 +95,7 @@ Rect ItemBar(const ScreenShape& screen) {
 class Framing {
  public:
   Framing(const Layout& layout, LotKind kind)
-      : m_center(layout.Center()),
-        m_kind(kind),
-        m_targets(Targets(layout, kind)),
-        m_kerb(kind == LotKind::kMain ? Kerb(layout) : std::vector<Vec3>{}) {}
+      : m_center(layout.Center()), m_kind(kind), m_targets(Targets(layout, kind)), m_kerb(Kerb(layout)) {}
 
   bool Fits(Vec3 position) const {
     return std::ranges::all_of(kScreenShapes, [&](const ScreenShape& screen) { return FitsOn(screen, position); });
@@ -89,13 +107,14 @@ class Framing {
     const Rect visible = Rect{{0, 0}, {ScreenShape::kWidth, screen.height}}.Grown(-2 * kMargin);
     const std::vector<Rect> covered = KeepOut(screen, m_kind);
     const Rect bar = ItemBar(screen).Grown(kKerbMargin);
-    return std::ranges::none_of(m_kerb, [&](Vec3 point) { return bar.Contains(view.Project(point)); }) &&
-           std::ranges::all_of(m_targets, [&](Vec3 target) {
-             const Vec2 point = view.Project(target);
-             return visible.Contains(point) && std::ranges::none_of(covered, [&](const Rect& rect) {
-                      return rect.Grown(kMargin).Contains(point);
-                    });
-           });
+    for (std::size_t corner = 1; corner < m_kerb.size(); ++corner) {
+      if (Crosses(view.Project(m_kerb[corner - 1]), view.Project(m_kerb[corner]), bar)) return false;
+    }
+    return std::ranges::all_of(m_targets, [&](Vec3 target) {
+      const Vec2 point = view.Project(target);
+      return visible.Contains(point) &&
+             std::ranges::none_of(covered, [&](const Rect& rect) { return rect.Grown(kMargin).Contains(point); });
+    });
   }
 
   Vec3 m_center;
