@@ -34,6 +34,13 @@ void KeepDriverLoaded() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The checker follows the thread storage that libraries loaded at run time ask for. What it records of the GL
+/// driver's is sometimes nonsense, and reading it at the end of the run crashes the leak check; the driver is kept
+/// loaded to the end, so its storage needs no following.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 /// SDL ties every context to a window, even where there is no display.
 struct GlContext::HiddenWindow {
   HiddenWindow() {
