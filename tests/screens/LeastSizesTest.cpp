@@ -94,11 +94,7 @@ TEST_P(LeastSizesTest, EveryControlAndEveryTextKeepsItsLeastSize) {
   log.TakeErrors("");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LeastSizesTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}),
-                         [](const auto& shape) {
-                           return fmt::format("{}x{}", static_cast<int>(shape.param.x),
-                                              static_cast<int>(shape.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, LeastSizesTest, kEveryShape, ShapeName);
 
 }  // namespace
 }  // namespace Quarvel

@@ -137,11 +137,7 @@ TEST_P(ShapesTest, TheChallengeLotsKeepOffTheirItems) {
   EXPECT_EQ(lots, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShapesTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}),
-                         [](const auto& shape) {
-                           return fmt::format("{}x{}", static_cast<int>(shape.param.x),
-                                              static_cast<int>(shape.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapesTest, kEveryShape, ShapeName);
 
 }  // namespace
 }  // namespace Quarvel

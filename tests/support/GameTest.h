@@ -14,6 +14,13 @@
 
 namespace Quarvel {
 
+/// The three shapes that every screen must hold at, for tests that take a shape as their parameter, and the name that
+/// each gives its test.
+inline const auto kEveryShape = testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048});
+inline std::string ShapeName(const testing::TestParamInfo<Vec2>& shape) {
+  return fmt::format("{}x{}", static_cast<int>(shape.param.x), static_cast<int>(shape.param.y));
+}
+
 class GameTest : public testing::Test {
  public:
   ~GameTest() override;
