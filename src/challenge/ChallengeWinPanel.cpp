@@ -11,20 +11,17 @@ void ChallengeWinPanel::Bind(Fields& fields) {
   UIExtend::Excute(fields, "startBtn", [this] { NoSeeAd(); });
 }
 
+// The prize is in the save since the win: the base button only shows it arriving, and a video adds the rest at once.
 void ChallengeWinPanel::PayVideo(int coins) {
-  if (!m_payout->Fly(m_rtBtnVideo->Position(), [this] { ReturnMain(); })) return;
-  rememberNums = coins;
+  if (!m_payout->Fly(m_rtBtnVideo->Position(), [] { ReturnMain(); })) return;
+  SceneRoot::Current()->Prize().Pay(coins);
   ToastUtils::Tips(fmt::format("恭喜获得{}金币", coins));
 }
 
 void ChallengeWinPanel::NoSeeAd() {
-  m_payout->Fly(m_rtBtnClaim->Position(), [this] { ReturnMain(); });
+  if (m_payout->Fly(m_rtBtnClaim->Position(), [] { ReturnMain(); })) SceneRoot::Current()->Prize().Pay(baseNums);
 }
 
-void ChallengeWinPanel::ReturnMain() const {
-  DataMgr& save = *DataMgr::Instance;
-  rememberNums > 0 ? save.AddCoin(rememberNums) : save.SetCoin(save.GetCoin() + baseNums);
-  ChallengeLoadingPanel::LeaveForMainScene(UIType::Panel);
-}
+void ChallengeWinPanel::ReturnMain() { ChallengeLoadingPanel::LeaveForMainScene(UIType::Panel); }
 
 }  // namespace Quarvel

@@ -1,4 +1,5 @@
-// The results of a challenge lot. It pays as it leaves, after the coins have flown.
+// The results of a challenge lot. The lot stored the medals and the prize when it was won: this screen shows the coins
+// arriving, adds what a video adds, and leaves.
 #pragma once
 
 #include "challenge/ChallengeResults.h"
@@ -16,10 +17,7 @@ class ChallengeWinPanel : public ChallengeResults {
 
  private:
   void NoSeeAd();
-  void ReturnMain() const;
-
-  /// What the video has earned; 0 without one.
-  int rememberNums = 0;
+  static void ReturnMain();
 };
 
 }  // namespace Quarvel

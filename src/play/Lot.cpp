@@ -23,7 +23,10 @@ void Lot::Build(int number, std::shared_ptr<const LevelDataSO> record) {
   if (!std::exchange(firstEnterGame, false)) MyPlatformUtils::TriggerGC();
 
   nowCarNums = record->allCarNums;
-  m_attemptOver = false;
+  m_attempt = Attempt::Playing;
+  m_celebrated = false;
+  m_nextLoss.reset();
+  scene.Prize().Drop();
   SetAllCarId({});
   nowLevelObj = scene.place().AddChild(fmt::format("Level{}", number));
   m_scenery = nowLevelObj->Add<Scenery>(record, DataMgr::Instance->GetTerrainType());
@@ -52,20 +55,50 @@ void Lot::FitCamera() const {
 }
 
 void Lot::DecreaseAndCheckCarNums() {
-  if (--nowCarNums == 0) Win(false);
+  if (--nowCarNums != 0) return;
+  // A car driven out by the debug button, or one that was not counted as parked, can empty the lot unseen.
+  if (m_attempt == Attempt::Playing) Win(false);
+  if (m_attempt == Attempt::Won && !std::exchange(m_celebrated, true)) Celebrate();
 }
 
 void Lot::MustNextLevel() {
+  if (m_attempt != Attempt::Playing) return;
   nowCarNums = 0;
   Win(true);
+  m_celebrated = true;
+  Celebrate();
+}
+
+void Lot::OnLotCleared() {
+  if (m_attempt == Attempt::Playing) Win(false);
 }
 
 void Lot::Win(bool skipped) {
-  if (!std::exchange(m_attemptOver, true)) OnWon(skipped);
+  m_attempt = Attempt::Won;
+  OnWon(skipped);
 }
 
 void Lot::Lose(const Loss& loss) {
-  if (!m_attemptOver) lost(loss);
+  if (m_attempt == Attempt::Lost && !m_nextLoss) m_nextLoss = loss;
+  if (m_attempt != Attempt::Playing) return;
+  m_attempt = Attempt::Lost;
+  Loss declared = loss;
+  declared.revive = Owned(*this, [this, revive = loss.revive] { Revive(revive); });
+  lost(declared);
+}
+
+void Lot::Revive(const Action& revive) {
+  if (m_attempt != Attempt::Lost) return;
+  m_attempt = Attempt::Playing;
+  if (revive) revive();
+  if (std::optional<Loss> next = std::exchange(m_nextLoss, std::nullopt)) return Lose(*next);
+  if (GetInParkCarList().empty()) Win(false);
+  if (m_attempt == Attempt::Won && nowCarNums == 0 && !std::exchange(m_celebrated, true)) Celebrate();
+}
+
+void Lot::GiveUp() {
+  m_attempt = Attempt::Over;
+  m_nextLoss.reset();
 }
 
 }  // namespace Quarvel

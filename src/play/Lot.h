@@ -3,6 +3,8 @@
 // work of its own in a frame.
 #pragma once
 
+#include <optional>
+
 #include "core/LevelDataSO.h"
 #include "engine/scene/Node.h"
 #include "play/LotRegistry.h"
@@ -32,19 +34,27 @@ class Lot : public Component, public LotRegistry {
   Signal<const Loss&> lost;
   Signal<> streetCoinTapped;
 
-  // The attempt. It ends once, by a win or by giving up, and begins anew with the next build.
+  // The attempt. It has one outcome at a time: it is won from the moment that no car is left parked, and a loss holds
+  // it until a revive, when a lot that was cleared meanwhile is won. Giving up ends it. The next build begins anew.
 
-  bool AttemptOver() const { return m_attemptOver; }
+  /// Neither decided nor given up: the player's moves, taps and the clock count.
+  bool InPlay() const { return m_attempt == Attempt::Playing; }
+  /// Won, or given up: nothing that happens in the lot counts any more.
+  bool AttemptOver() const { return m_attempt == Attempt::Won || m_attempt == Attempt::Over; }
+  bool IsWon() const { return m_attempt == Attempt::Won; }
+  /// A loss has been declared, and the player has not yet revived or given up.
+  bool IsLost() const { return m_attempt == Attempt::Lost; }
   /// Cars that have yet to be counted off.
   int CarsLeft() const { return nowCarNums; }
-  /// A car is completely out. The last one wins the lot.
+  /// A car is completely out. Once the lot is won, the last one to go begins the celebration.
   void DecreaseAndCheckCarNums();
   /// The debug button's win.
   void MustNextLevel();
-  /// Raises `lost`, unless the attempt is over.
+  /// Raises `lost` while the attempt is in play. The loss's revive lets the attempt go on. A loss that comes while
+  /// another is being shown waits for that one's revive.
   void Lose(const Loss& loss);
   /// The player declined to continue: cars that are still on the road no longer win the lot.
-  void GiveUp() { m_attemptOver = true; }
+  void GiveUp();
 
   // What has been built. All of these throw before the first build.
 
@@ -77,11 +87,18 @@ class Lot : public Component, public LotRegistry {
   /// In place of the flight: lets the camera's CameraAdapter search a position for the table.
   void FitCamera() const;
 
-  /// The lot is empty, or with `skipped` counts as empty. Called once an attempt.
+  /// The lot is won: no car is parked, or with `skipped` the debug button counts it as empty. Stores all that the win
+  /// brings, at once. Called once an attempt.
   virtual void OnWon(bool skipped) = 0;
+  /// The last car of a won lot has been counted off: the ribbon and the results.
+  virtual void Celebrate() = 0;
 
  private:
+  enum class Attempt { Playing, Lost, Won, Over };
+
+  void OnLotCleared() override;
   void Win(bool skipped);
+  void Revive(const Action& revive);
 
   static inline Handle<Lot> s_current;
 
@@ -89,7 +106,10 @@ class Lot : public Component, public LotRegistry {
   Handle<Scenery> m_scenery;
   Handle<LotBuilder> m_builder;
   int nowCarNums = 0;
-  bool m_attemptOver = false;
+  Attempt m_attempt = Attempt::Playing;
+  bool m_celebrated = false;
+  /// A loss that came while another was shown.
+  std::optional<Loss> m_nextLoss;
   bool firstEnterGame = true;
 };
 

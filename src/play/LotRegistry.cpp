@@ -6,7 +6,7 @@
 namespace Quarvel {
 
 void LotRegistry::SetAllCarId(const std::vector<Car*>& cars) {
-  *this = {};
+  *this = LotRegistry();
   for (Car* car : cars) {
     car->id = static_cast<int>(m_cars.size());
     m_cars.emplace_back(car);
@@ -33,7 +33,9 @@ void LotRegistry::RemoveCar(bool removeObj, int id) {
 }
 
 void LotRegistry::OnlyRemoveCar(int id) {
+  const bool parked = !canRemoveList.empty();
   std::erase_if(canRemoveList, [id](const Handle<Car>& car) { return !car || car->id == id; });
+  if (parked && canRemoveList.empty()) OnLotCleared();
 }
 
 void LotRegistry::AddQuarvelDic(CarMoveRoadSign side, Car& car) {

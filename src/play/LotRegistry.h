@@ -15,6 +15,8 @@ class Car;
 
 class LotRegistry {
  public:
+  virtual ~LotRegistry() = default;
+
   /// The room that a car on the road needs once it has passed, and while it is still coming.
   static constexpr float carAndCarDis = 4;
   static constexpr float carAndCarBigDis = 8;
@@ -49,8 +51,14 @@ class LotRegistry {
   void SetAllSaveStopCarMove();
 
  protected:
+  LotRegistry() = default;
+  LotRegistry(const LotRegistry&) = default;
+  LotRegistry& operator=(const LotRegistry&) = default;
+
   /// Forgets the cars of the lot before, and numbers these.
   void SetAllCarId(const std::vector<Car*>& cars);
+  /// The last parked car has reached the edge or is being driven out: the lot is as good as empty.
+  virtual void OnLotCleared() {}
 
  private:
   std::vector<Handle<Car>> m_cars;

@@ -31,7 +31,8 @@ void MyGameInput::OnPointerDown(const PointerEvent& event) {
   beginCheck = true;
   const Node* touched = NodeUnder(event.position, kPressReach);
   Choose(touched);
-  if (touched && touched->tag == AllTag::Coin) Lot::Current()->streetCoinTapped();
+  // The coin rests, as the display's buttons do, while a win is celebrated or a loss is shown.
+  if (touched && touched->tag == AllTag::Coin && Lot::Current()->InPlay()) Lot::Current()->streetCoinTapped();
 }
 
 void MyGameInput::OnDrag(const PointerEvent& event) {

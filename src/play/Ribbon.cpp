@@ -10,11 +10,12 @@ constexpr float kSeconds = 1.6f;
 
 }  // namespace
 
-void Play(Action then) {
+Handle<Node> Play(Action then) {
   SoundMgr::Instance->PlayCaidai();
   Node& ribbon = UIMgr::Current().LoadUIRes("ColorRibborn", UIType::Panel);
   ribbon.Stretch();
   ribbon.ScaleTo(1, kSeconds).Then([&ribbon] { ribbon.Destroy(); }).Then(std::move(then));
+  return ribbon;
 }
 
 }  // namespace Quarvel::Ribbon

@@ -165,9 +165,9 @@ TEST_F(ChallengeLotTest, TheClockStartsWithTheFirstMoveAndDecidesTheMedals) {
   EXPECT_TRUE(HasText("时间:10:00") && !HasText("步数") && !CanPress("AddWalkBtn"));
   EXPECT_EQ(World::Instance().Root().Find("nowJumpCoin"), nullptr) << "the street coin belongs to the main lot";
   Swipe(kA, kRightwards);
-  WaitUntil([] { return HasText("时间:09:50"); });
+  WaitUntil([] { return HasText("时间:09:49"); });
   ClearPair();
-  EXPECT_EQ(State(1), 2);
+  EXPECT_EQ(State(1), 2) << "11 seconds: the clock stops once the lot is clear";
   EXPECT_THAT(reports, Contains(AllOf(HasSubstr("start_level"), HasSubstr(R"("gameplay_id":2)"))).Times(1));
   EXPECT_THAT(reports, Contains(AllOf(HasSubstr("pass_level"), HasSubstr(R"("gameplay_id":2)"))).Times(1));
 }
@@ -212,9 +212,11 @@ TEST_F(ChallengeLotTest, RunningOutOfTimeHoldsTheLotUntilTheRevive) {
 TEST_F(ChallengeLotTest, ALotThatWasGivenUpIsNeitherWonNorLostUnderTheCover) {
   Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 60});
   Swipe(kB, kRightwards);
-  Swipe(kA, kLeftwards);
-  WaitUntil([] { return Lot::Current()->CarsLeft() == 1; });
+  WaitUntil([] { return Lot::Current()->GetAllInParkCar() == 1; });
   Press("BackBtn");
+  // Under the cover the last parked car goes, and both are counted off.
+  Lot::Current()->RemoveCar(true);
+  Lot::Current()->DecreaseAndCheckCarNums();
   Lot::Current()->DecreaseAndCheckCarNums();
   WaitForScene("Main");
   EXPECT_EQ(State(1), -1);

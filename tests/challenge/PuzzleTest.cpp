@@ -150,7 +150,7 @@ TEST_F(PuzzleTest, TheWinningSlideKeepsTheWinAndNothingLeadsAwayUntilTheResults)
   Restart();
   EXPECT_EQ(State(kId), 3);
   EXPECT_EQ(Save().GetMedalNums(), 3);
-  EXPECT_EQ(Save().GetCoin(), kCoins - kPrice + kPrize);
+  EXPECT_EQ(Save().GetCoin(), kCoins - kPrice + 2 * kPrize) << "the prize is kept with the medals";
 }
 
 TEST_F(PuzzleTest, StepsRunOutAndAVideoGivesMore) {

@@ -185,14 +185,15 @@ TEST_F(LevelTest, AnInterruptedLevelComesBackWithItsParkedCarsAndTheUnfinishedSt
   EXPECT_TRUE(HasText("步数:9"));
 }
 
-TEST_F(LevelTest, ALevelLeftWithAllItsCarsOnTheRoadAdvancesOnceAndPays) {
+TEST_F(LevelTest, ALevelLeftWithAllItsCarsOnTheRoadIsWonOnce) {
   EnterLot(kOneCar);
   Swipe(CarAt(1, 1), kLeftwards);
   Wait(0.3);
+  ASSERT_TRUE(TheLot().GetInParkCarList().empty());
   LeaveAndComeBack(3);
   EXPECT_EQ(Data().GetLevel(), kDrawnLevel + 1);
-  EXPECT_EQ(Data().GetCoin(), 200);
-  EXPECT_EQ(Data().GetWinningStreak(), 0);
+  EXPECT_EQ(Data().GetCoin(), 205) << "the win's base with its streak bonus, and nothing on the way back";
+  EXPECT_EQ(Data().GetWinningStreak(), 1);
   EXPECT_EQ(Home().nowWalk, SceneRoot::Current()->GetLevelData(kDrawnLevel + 1)->walk);
 }
 
@@ -205,7 +206,7 @@ TEST_F(LevelTest, ALevelWhoseFileCannotBeReadOnTheWayBackIsPassedOver) {
     int coins;
   } kCases[] = {
       {"left with cars parked", false, kDrawnLevel, 0},
-      {"left with all its cars on the road", true, kDrawnLevel + 1, 200},
+      {"left won, with all its cars on the road", true, kDrawnLevel + 1, 205},
   };
   for (const auto& left : kCases) {
     SCOPED_TRACE(left.what);

@@ -1,4 +1,5 @@
 #include "HubDialogTest.h"
+#include "play/Lot.h"
 #include "screens/ranks/FriendRankUI.h"
 #include "screens/ranks/RankLayer.h"
 #include "screens/ranks/RankScores.h"
@@ -87,7 +88,7 @@ TEST_F(RankingsTest, AWonLevelRefreshesTheCachedScore) {
   EnterHub();
   OpenTab("Tab_Daily");
   Close();
-  UIMgr::Current().Open("WinPanel", UIType::Panel);
+  Lot::Current()->MustNextLevel();
   WaitForScreen("WinPanel");
   Wait(1);
   App::instance->LoadRankLayer(1);

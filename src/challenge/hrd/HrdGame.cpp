@@ -127,7 +127,9 @@ void HrdGame::Win(HrdCar& ambulance) {
   m_infoLayer->HideAllBtn();
   m_infoLayer->UseStep();
   m_stars = CalculateResult();
+  // The medals and the prize together, before the drive: the results only show them, and add what a video adds.
   DataMgr::Instance->SetChallengeLevelStateById(level, m_stars);
+  Prize().Store(CurrentChallenge().getCoin);
   decided();
   Start(CarMoveAnim(ambulance));
 }

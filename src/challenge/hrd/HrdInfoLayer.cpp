@@ -130,7 +130,7 @@ void HrdInfoLayer::RemoveCar(HrdCar& car) {
 }
 
 void HrdInfoLayer::UpdateCoinText() const {
-  m_lbCoin->text = std::to_string(DataMgr::Instance->GetCoin());
+  m_lbCoin->text = std::to_string(WinPrize::ShownBalance());
   m_lbMedal->text = std::to_string(DataMgr::Instance->GetMedalNums());
 }
 

@@ -27,14 +27,15 @@ void HrdWinLayer2::OnFirstFrame() {
 bool HrdWinLayer2::PlayCoinAnim(Vec3 pos) { return m_payout->Fly(pos, Leave); }
 
 void HrdWinLayer2::PayVideo(int coins) {
-  if (PlayCoinAnim(m_rtBtnVideo->Position())) Rewards::Grant(coins);
+  if (!PlayCoinAnim(m_rtBtnVideo->Position())) return;
+  SceneRoot::Current()->Prize().Pay(coins);
+  ToastUtils::Tips(fmt::format("恭喜获得{}金币", coins));
 }
 
 void HrdWinLayer2::Btn_Claim() {
   if (!PlayCoinAnim(m_rtBtnClaim->Position())) return;
   ToastUtils::Tips(fmt::format("恭喜获得 {} 金币", baseNums));
-  DataMgr::Instance->AddCoin(baseNums);
-  DontDestroy::Instance->ExecuteCoinChangeEvent();
+  SceneRoot::Current()->Prize().Pay(baseNums);
 }
 
 }  // namespace Quarvel::Hrd

@@ -45,7 +45,7 @@ void ChallengeMainPanel::OnFirstFrame() {
   testWinBtn->SetActive(DontDestroy::sDebug());
   topRect->SetAnchoredPosition(MyUtils::IsLiuhaiping() ? kBelowNotch : Vec2{0});
   titleText->text = fmt::format("挑战:{}", CurrentChallengeId());
-  coinText->text = std::to_string(DataMgr::Instance->GetCoin());
+  coinText->text = std::to_string(WinPrize::ShownBalance());
   medalText->text = std::to_string(DataMgr::Instance->GetMedalNums());
 }
 

@@ -35,20 +35,22 @@ void ChallengeNormalMgr::OpenLoss(const Loss& loss) {
       "ChallengeFailPanel", UIType::Pop, [loss](ChallengeFailPanel& panel) { panel.SetDes(loss.type, loss.revive); });
 }
 
+// The medals and the prize are stored as the lot is won, before the ribbon: the results only show them.
 void ChallengeNormalMgr::OnWon(bool skipped) {
-  ChallengeMainPanel::Instance->HideAllBtn();
-  SoundMgr::Instance->Vibrate(true);
+  ChallengeMainPanel& display = *ChallengeMainPanel::Instance;
+  display.HideAllBtn();
+  display.StopTimer();
   if (skipped) {
-    ChallengeMainPanel::Instance->StopGame();
+    display.StopGame();
   } else {
     ZRReport::PassLevel(CurrentChallengeId(), kChallengeMode);
   }
-  LateOpenWin();
+  DataMgr::Instance->SetChallengeLevelStateById(CurrentChallengeId(), display.CheckMedal());
+  SceneRoot::Current()->Prize().Store(CurrentChallenge().getCoin);
 }
 
-void ChallengeNormalMgr::LateOpenWin() {
-  ChallengeMainPanel::Instance->StopTimer();
-  DataMgr::Instance->SetChallengeLevelStateById(CurrentChallengeId(), ChallengeMainPanel::Instance->CheckMedal());
+void ChallengeNormalMgr::Celebrate() {
+  SoundMgr::Instance->Vibrate(true);
   Ribbon::Play(winAc);
 }
 

@@ -1,5 +1,5 @@
-// The lot of a challenge. It is built once, has no street coin, and its win stores medals and leaves the main game's
-// progress alone.
+// The lot of a challenge. It is built once, has no street coin, and its win stores medals and prize and leaves the
+// main game's progress alone.
 #pragma once
 
 #include "play/Lot.h"
@@ -14,10 +14,10 @@ class ChallengeNormalMgr : public Lot {
  protected:
   void OnCreate() override;
   void OnWon(bool skipped) override;
+  void Celebrate() override;
 
  private:
   static void OpenLoss(const Loss& loss);
-  static void LateOpenWin();
   static void winAc();
 };
 

@@ -61,10 +61,7 @@ void HomePanel::TakeLimits() {
 }
 
 // The coins of a win come into view with the coins that fly after it.
-void HomePanel::UpdateCoinText() {
-  const int unshown = LevelMgr::Instance ? LevelMgr::Instance->UnshownWinCoins() : 0;
-  coinNums->text = std::to_string(DataMgr::Instance->GetCoin() - unshown);
-}
+void HomePanel::UpdateCoinText() { coinNums->text = std::to_string(WinPrize::ShownBalance()); }
 
 void HomePanel::HideDown() { downPanel->SetActive(DataMgr::Instance->GetLevel() != Tutorial::kTutorialLevel); }
 

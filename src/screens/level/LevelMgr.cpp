@@ -11,6 +11,7 @@
 #include "screens/level/LevelScreens.h"
 #include "screens/race/RaceAwards.h"
 #include "screens/race/RaceDisplay.h"
+#include "screens/ranks/RankScores.h"
 #include "screens/result/WonLevel.h"
 
 namespace Quarvel {
@@ -47,9 +48,8 @@ void LevelMgr::LoadLevel() {
 }
 
 void LevelMgr::RefreshLevel() {
+  DropCelebration();
   PassUnreadableLevels();
-  // A new attempt has nothing of the last win left to show.
-  m_unshownWinCoins = 0;
   HomePanel::Instance->FreshShowData(true);
   LoadLevel();
 }
@@ -101,33 +101,35 @@ void LevelMgr::OnCarGone(const Car& car) {
   (DataMgr::Instance->GetLocalTaskVO().*kCounters[static_cast<int>(car.carScale)])(1);
 }
 
-// The save first, then the show: the level, the streak and the base coins are stored together, so that neither a way
-// out of the scene nor quitting before the win screen loses them. The screens after the win grant only what a video
-// adds.
+// The save first, then the show: all that the win brings is stored in this frame, so that neither a way out of the
+// scene nor quitting before the win screen loses any of it, and nothing counts it twice. The screens after the win only
+// show it, and grant what a video adds.
 void LevelMgr::OnWon(bool skipped) {
   DataMgr& data = *DataMgr::Instance;
   const int level = data.GetLevel();
   const int streak = data.GetWinningStreak() + 1;
   HomePanel::Instance->SetBtnAlive(false);
+  HomePanel::Instance->isStop = true;
   data.SetLevel(level + 1);
   data.SetWinningStreak(streak);
   if (streak > data.GetWinningStreakMax()) data.SetWinningStreakMax(streak);
-  m_unshownWinCoins = WonLevel::BaseCoins(streak);
-  data.AddCoin(m_unshownWinCoins);
-  DontDestroy::Instance->ExecuteCoinChangeEvent();
+  SceneRoot::Current()->Prize().Store(WonLevel::BaseCoins(streak));
+  data.GetLocalTaskVO().AddFinishLevel(1);
+  data.SaveTaskData();
+  RankScores::CountWin();
+  m_raceWin = RaceAwards::Count();
   if (!skipped) ZRReport::PassLevel(level, kMainMode);
   App::instance->CheckAndUnLockLevelSome(level);
-  SoundMgr::Instance->Vibrate(false);
-  HomePanel::Instance->isStop = true;
-  LateOpenWin();
 }
 
-void LevelMgr::LateOpenWin() {
-  HomePanel::Instance->GetNode().Require<RaceAwards>().AfterWin([this] { colorRibbornAc(); }, [this] { winAc(); });
+void LevelMgr::Celebrate() {
+  SoundMgr::Instance->Vibrate(false);
+  HomePanel::Instance->GetNode().Require<RaceAwards>().AfterWin(
+      std::exchange(m_raceWin, {}), [this] { colorRibbornAc(); }, [this] { winAc(); });
 }
 
 void LevelMgr::colorRibbornAc() {
-  Ribbon::Play([this] { winAc(); });
+  m_ribbon = Ribbon::Play([this] { winAc(); });
 }
 
 void LevelMgr::winAc() {
@@ -135,10 +137,10 @@ void LevelMgr::winAc() {
   LevelScreens::OpenWinPanel([] { HomePanel::Instance->SetBtnAlive(true); });
 }
 
-int LevelMgr::TakeUnshownWinCoins(int coins) {
-  const int stored = std::clamp(coins, 0, m_unshownWinCoins);
-  m_unshownWinCoins -= stored;
-  return stored;
+void LevelMgr::DropCelebration() {
+  HomePanel::Instance->GetNode().Require<RaceAwards>().Drop();
+  if (m_ribbon) m_ribbon->Destroy();
+  HomePanel::Instance->SetBtnAlive(true);
 }
 
 std::vector<CarTempData> LevelMgr::GetAllInParkMoveData(int& otherWalk) {

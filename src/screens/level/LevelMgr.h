@@ -5,6 +5,7 @@
 #include "play/Lot.h"
 #include "save/CarTempData.h"
 #include "screens/level/Tutorial.h"
+#include "screens/race/RaceAwards.h"
 
 namespace Quarvel {
 
@@ -37,12 +38,6 @@ class LevelMgr : public Lot {
   /// Opens the win screen.
   void winAc();
 
-  /// The win stores its base coins with the level, before anything is shown. Of those, the ones that no counter has
-  /// shown arriving yet.
-  int UnshownWinCoins() const { return m_unshownWinCoins; }
-  /// Of `coins` that a screen after the win pays, those that the win has stored: from now on they count as shown.
-  int TakeUnshownWinCoins(int coins);
-
   bool MaySwipe(const Car& car) const override;
   void OnCarReachedLane(Car& car) override;
   void OnCarGone(const Car& car) override;
@@ -50,6 +45,7 @@ class LevelMgr : public Lot {
  protected:
   void OnCreate() override;
   void OnWon(bool skipped) override;
+  void Celebrate() override;
 
  private:
   static std::shared_ptr<const LevelDataSO> GetNewLevelData(std::shared_ptr<const LevelDataSO> data);
@@ -59,11 +55,14 @@ class LevelMgr : public Lot {
   static void PassUnreadableLevels();
   void PlaceCamera(int level);
   void ReturnToLastStop(Car& car) const;
-  void LateOpenWin();
+  /// Whatever is being played between the win and its screen stops, and nothing follows.
+  void DropCelebration();
 
   Tutorial m_tutorial;
   std::string nowAfterChangeSceneType;
-  int m_unshownWinCoins = 0;
+  /// Counted with the win, played before its screen.
+  RaceWin m_raceWin;
+  Handle<Node> m_ribbon;
 };
 
 }  // namespace Quarvel

@@ -7,6 +7,11 @@
 #include "screens/start/StartPanel.h"
 
 namespace Quarvel::LevelScreens {
+namespace {
+
+constexpr std::string_view kRemoveCarPop = "ItemRemoveCarPop";
+
+}  // namespace
 
 void OpenStartPanel() {
   UIMgr& ui = UIMgr::Current();
@@ -28,6 +33,10 @@ void OpenFailPanel(const Loss& loss) {
 }
 
 void OpenItemPop(std::string_view key) {
+  if (key == kRemoveCarPop && Lot::Current()->GetInParkCarList().empty()) {
+    ToastUtils::Tips("已经没有可以移走的车了!");
+    return;
+  }
   UIMgr::Current().Open(key, UIType::Pop);
   LotDisplay::Current()->ShowSelf(false);
 }

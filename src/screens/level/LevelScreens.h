@@ -11,7 +11,8 @@ void OpenStartPanel();
 void OpenWinPanel(Action opened);
 /// Also for a pedestrian hit in a challenge lot.
 void OpenFailPanel(const Loss& loss);
-/// "ItemRemoveCarPop", "ItemAddWalkPop" or "ItemAddTimePop", over the hidden display of either lot.
+/// "ItemRemoveCarPop", "ItemAddWalkPop" or "ItemAddTimePop", over the hidden display of either lot. With no parked car
+/// left to remove, the first says so instead.
 void OpenItemPop(std::string_view key);
 void OpenHumanCoinPanel();
 

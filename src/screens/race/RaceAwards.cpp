@@ -23,32 +23,54 @@ constexpr float kTravelSeconds = 0.7f;
 
 bool IsLast(Prize prize) { return prize.stage == TimeRace::kStageCount - 1; }
 
-Node& ShowPop(std::string_view key) { return UIMgr::Current().LoadUIRes(key, UIType::Pop); }
+}  // namespace
+
+Node& RaceAwards::ShowPop(std::string_view key) {
+  std::erase_if(m_shown, [](const Handle<Node>& shown) { return !shown; });
+  Node& pop = UIMgr::Current().LoadUIRes(key, UIType::Pop);
+  m_shown.emplace_back(pop);
+  return pop;
+}
 
 /// The last stage shows the chip only when a chip is paid; with the coins that stand in for it, it shows those.
-Node& ShowPrizePop(Prize prize) {
+Node& RaceAwards::ShowPrizePop(Prize prize) {
   if (prize.chip) return ShowPop("GetCrossChipPop");
   Node& pop = ShowPop("GetCrossCoinPop");
   pop.At("Nums").Require<Text>().text = fmt::format("+{}", kStages[prize.stage].coins);
   return pop;
 }
 
-}  // namespace
-
 void RaceAwards::Bind(Fields& fields) {
   fields("race", m_race);
   fields("coinIcon", m_coinIcon);
 }
 
-void RaceAwards::AfterWin(const Action& colorRibbornAc, const Action& winAc) {
-  if (const std::optional<Prize> prize = TimeRace::AddCrossLevel()) {
+RaceWin RaceAwards::Count() {
+  RaceWin win{.prize = TimeRace::AddCrossLevel()};
+  win.running = DataMgr::Instance->GetCrossState() == CrossState::kRunning;
+  return win;
+}
+
+void RaceAwards::AfterWin(RaceWin win, const Action& colorRibbornAc, const Action& winAc) {
+  if (const std::optional<Prize> prize = win.prize) {
     if (IsLast(*prize)) m_race->CheckTimeCrossBtnState(false);
-    Start(Celebrate(*prize, IsLast(*prize) ? winAc : colorRibbornAc));
-  } else if (DataMgr::Instance->GetCrossState() == CrossState::kRunning) {
-    Start(AfterAddCrossLevel(colorRibbornAc));
+    m_playing = Start(Celebrate(*prize, IsLast(*prize) ? winAc : colorRibbornAc));
+  } else if (win.running) {
+    m_playing = Start(AfterAddCrossLevel(colorRibbornAc));
   } else {
     colorRibbornAc();
   }
+}
+
+void RaceAwards::Drop() {
+  if (!m_playing.Running()) return;
+  m_playing.Stop();
+  for (const Handle<Node>& shown : std::exchange(m_shown, {})) {
+    if (shown) shown->Destroy();
+  }
+  m_race->HidePrize();
+  m_race->topTimeCrossSliderPar->SetLocalScale(1);
+  m_race->AddCrossLevelRefresh(true, false);
 }
 
 Routine RaceAwards::AfterAddCrossLevel(Action then) {
@@ -59,6 +81,7 @@ Routine RaceAwards::AfterAddCrossLevel(Action then) {
 
 Routine RaceAwards::Celebrate(Prize prize, Action then) {
   const Handle<Node> maskObj = Rewards::BlockInput();
+  m_shown.push_back(maskObj);
   co_await FlyStar();
   co_await CrossSliderTween(prize);
   co_await CrossComplete(prize);

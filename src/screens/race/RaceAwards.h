@@ -9,10 +9,21 @@ namespace Quarvel {
 
 class RaceDisplay;
 
+/// What a won level brings in the race. It is counted, and a stage's prize stored, with the win.
+struct RaceWin {
+  std::optional<TimeRace::Prize> prize;
+  /// The race runs: a star flies into the bar.
+  bool running = false;
+};
+
 class RaceAwards : public Component {
  public:
-  /// Counts the won level and plays what is due. Ends in `colorRibbornAc`, or after the last stage in `winAc`.
-  void AfterWin(const Action& colorRibbornAc, const Action& winAc);
+  /// Counts a won level.
+  static RaceWin Count();
+  /// Plays what the win brought. Ends in `colorRibbornAc`, or after the last stage in `winAc`.
+  void AfterWin(RaceWin win, const Action& colorRibbornAc, const Action& winAc);
+  /// Takes away what is being played, for a lot that is built anew before the win screen: nothing follows.
+  void Drop();
 
  protected:
   void Bind(Fields& fields) override;
@@ -26,8 +37,14 @@ class RaceAwards : public Component {
   Routine CrossProduceCoins();
   Routine CrossReturnShow(TimeRace::Prize next);
 
+  Node& ShowPop(std::string_view key);
+  Node& ShowPrizePop(TimeRace::Prize prize);
+
   Handle<RaceDisplay> m_race;
   Handle<Node> m_coinIcon;
+  RoutineHandle m_playing;
+  /// The stars, prizes and mask that are on the screen.
+  std::vector<Handle<Node>> m_shown;
 };
 
 }  // namespace Quarvel

@@ -20,8 +20,6 @@ void RareCoinPanel::Bind(Fields& fields) {
   UIExtend::Excute(fields, "serveralGetBtn", [this] { ServeralGetCoin(); });
 }
 
-void RareCoinPanel::OnCreate() { m_payout->LeaveOut(WonLevel::Unshown()); }
-
 void RareCoinPanel::SingleGetCoin() { Pay(WonLevel::kCoins, *singleGetBtn); }
 
 void RareCoinPanel::ServeralGetCoin() {

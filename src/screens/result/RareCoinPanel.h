@@ -15,7 +15,6 @@ class RareCoinPanel : public Component {
 
  protected:
   void Bind(Fields& fields) override;
-  void OnCreate() override;
 
  private:
   void Pay(int coins, const Node& button);

@@ -5,7 +5,6 @@
 #include "screens/level/HomePanel.h"
 #include "screens/race/TimeCrossPanel.h"
 #include "screens/ranks/RankLayer.h"
-#include "screens/ranks/RankScores.h"
 #include "screens/result/LevelSkinProgress.h"
 #include "screens/result/WonLevel.h"
 #include "screens/reward/CoinPayout.h"
@@ -72,7 +71,6 @@ void WinPanel::Bind(Fields& fields) {
 
 void WinPanel::OnCreate() {
   EventMgr::Instance().AddListener(EventType::WinPanlResetEvent, *this, [this] { Reset(); });
-  m_payout->LeaveOut(WonLevel::Unshown());
 }
 
 void WinPanel::OnFirstFrame() {
@@ -122,11 +120,9 @@ void WinPanel::ShowSkinProgress() {
 
 void WinPanel::Reset() { GetNode().SetLocalPosition(Vec3{0}); }
 
+// The win's counts for the tasks and the rankings were stored with it.
 void WinPanel::RecordWin() {
-  DataMgr& data = *DataMgr::Instance;
-  data.GetLocalTaskVO().AddFinishLevel(1);
-  data.SaveTaskData();
-  RankScores::CountWin();
+  const DataMgr& data = *DataMgr::Instance;
   RankLayer::NeedRefresh();
   MyPlatformUtils::UploadScore();
   MyPlatformUtils::AheadPreloadResList(data.GetLevel());

@@ -1,24 +1,20 @@
 #include "screens/result/WonLevel.h"
 
 #include "core/Core.h"
-#include "screens/level/LevelMgr.h"
 #include "screens/reward/CoinPayout.h"
 
 namespace Quarvel::WonLevel {
 
-int Unshown() { return LevelMgr::Instance ? LevelMgr::Instance->UnshownWinCoins() : 0; }
+int Unshown() { return SceneRoot::Current()->Prize().Ahead(); }
 
 void Grant(int coins) {
-  const int stored = LevelMgr::Instance ? LevelMgr::Instance->TakeUnshownWinCoins(coins) : 0;
-  DataMgr::Instance->AddCoin(coins - stored);
-  DontDestroy::Instance->ExecuteCoinChangeEvent();
+  SceneRoot::Current()->Prize().Pay(coins);
   ToastUtils::Tips(fmt::format("恭喜获得{}金币", coins));
 }
 
 bool Pay(CoinPayout& payout, int coins, Vec3 from, Action then) {
   if (!payout.Fly(from, std::move(then))) return false;
   Grant(coins);
-  payout.LeaveOut(Unshown());
   return true;
 }
 

@@ -1,5 +1,6 @@
 // What the screens after a win have in common. The level has been advanced by the time they open, and the win's base
-// coins are in the save already: these screens only show them arriving, and grant what a video adds.
+// coins are in the save already (the scene's WinPrize): these screens only show them arriving, and grant what a video
+// adds.
 #pragma once
 
 #include <algorithm>
@@ -28,7 +29,7 @@ inline int BaseCoins(int streak) { return kCoins + StreakBonus(streak); }
 inline int Number() { return DataMgr::Instance->GetLevel() - 1; }
 inline ZRParam Video() { return {MyAdType2::CoinInWin, Number(), kMainMode}; }
 
-/// Of the coins that the win stored, those that no counter has shown arriving yet. A counter leaves them out.
+/// Of the coins that the win stored, those that no screen has paid out yet. A counter leaves them out.
 int Unshown();
 /// Pays `coins` of the win's reward: grants what the win has not stored already, and toasts all of them.
 void Grant(int coins);

@@ -21,8 +21,6 @@ Routine CoinForEffectPanel::Fly(Vec3 startPos, Action ac) {
   ShowBalance();
 }
 
-void CoinForEffectPanel::ShowBalance() const {
-  coinText->text = std::to_string(DataMgr::Instance->GetCoin() - leftOut);
-}
+void CoinForEffectPanel::ShowBalance() const { coinText->text = std::to_string(WinPrize::ShownBalance()); }
 
 }  // namespace Quarvel

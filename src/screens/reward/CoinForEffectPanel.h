@@ -13,10 +13,8 @@ class CoinForEffectPanel : public Component {
   /// Flies on real time from a world position (see FlyCoins). The first arrival runs `ac`, and sets the time scale to 1
   /// unless a screen still holds the main level (see HoldsLevel).
   void GetCoinPosAndMove(Vec3 startPos, Action ac) { Start(Fly(startPos, std::move(ac))); }
+  /// Less the coins of a win that are still to be paid out (see WinPrize).
   void ShowBalance() const;
-
-  /// Coins of the balance that the counter does not show, as they have yet to arrive.
-  int leftOut = 0;
 
  protected:
   void Bind(Fields& fields) override;

@@ -22,7 +22,6 @@ CoinForEffectPanel& CoinPayout::Counter() {
     UIMgr::Current().Show<CoinForEffectPanel>(ResMgr::Load("CoinForEffectPanel"), UIType::Pop,
                                               [this](CoinForEffectPanel& panel) {
                                                 coinForEffectPanel = panel;
-                                                panel.leftOut = m_leftOut;
                                                 panel.ShowBalance();
                                               });
   }
@@ -30,11 +29,6 @@ CoinForEffectPanel& CoinPayout::Counter() {
 }
 
 void CoinPayout::ShowBalance() { Counter().ShowBalance(); }
-
-void CoinPayout::LeaveOut(int coins) {
-  m_leftOut = coins;
-  if (coinForEffectPanel) coinForEffectPanel->leftOut = coins;
-}
 
 bool CoinPayout::Fly(Vec3 from, Action then) {
   if (!Take()) return false;

@@ -29,8 +29,6 @@ class CoinPayout : public Component {
   void Renew() { m_taken = false; }
   /// Brings the counter up to date with coins that came from elsewhere.
   void ShowBalance();
-  /// For coins that the save holds before the offer pays them: the counter leaves them out, from its next redraw on.
-  void LeaveOut(int coins);
 
  protected:
   void Bind(Fields& fields) override;
@@ -43,7 +41,6 @@ class CoinPayout : public Component {
   /// The counter shows from the start; otherwise from the payout.
   bool m_showsCounter = true;
   bool m_taken = false;
-  int m_leftOut = 0;
   Handle<CoinForEffectPanel> coinForEffectPanel;
   Handle<Node> m_mask;
 };
