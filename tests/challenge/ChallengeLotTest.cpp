@@ -9,6 +9,7 @@
 #include "play/Car.h"
 #include "play/Lot.h"
 #include "play/Scenery.h"
+#include "screens/reward/MultiplierWheel.h"
 
 namespace Quarvel {
 namespace {
@@ -140,6 +141,31 @@ TEST_F(ChallengeLotTest, AWinLeadsBackToTheListAndThenToTheInterruptedLevel) {
   EXPECT_EQ(Save().GetWinningStreak(), 5);
   Restart();
   EXPECT_EQ(State(1), 3);
+}
+
+TEST_F(ChallengeLotTest, AWonChallengeKeepsItsPrizeWhenTheGameIsClosedOnItsResults) {
+  for (const char* way : {"untouched", "startBtn", "seeAdBtn"}) {
+    SCOPED_TRACE(way);
+    SetPref("Pref_Challenge", "");
+    SetPref("CoinSign", kCoins);
+    Enter(kPair, {.kind = ChallengeLimits::kSteps, .limit = 6, .twoMedals = 4, .threeMedals = 2});
+    ClearPair();
+    EXPECT_EQ(TextAt("CoinForEffectPanel/CoinPanel/Nums"), std::to_string(kCoins - kPrice)) << "before they fly";
+    int video = 0;
+    if (way == std::string_view("startBtn")) {
+      Press(way);
+      Wait(0.5);
+    } else if (way == std::string_view("seeAdBtn")) {
+      Press(way);
+      FinishVideo();
+      video = NodeAt("Offer").Require<MultiplierWheel>().Amount() - kPrize;
+      EXPECT_TRUE(HasText(fmt::format("恭喜获得{}金币", kPrize + video)));
+    }
+    Restart();
+    EXPECT_EQ(State(1), 3);
+    EXPECT_EQ(Pref("CoinSign"), kCoins - kPrice + kPrize + video);
+    Stop();
+  }
 }
 
 TEST_F(ChallengeLotTest, FewerStepsEarnMoreMedals) {

@@ -151,6 +151,13 @@ TEST_F(PuzzleTest, TheWinningSlideKeepsTheWinAndNothingLeadsAwayUntilTheResults)
   EXPECT_EQ(State(kId), 3);
   EXPECT_EQ(Save().GetMedalNums(), 3);
   EXPECT_EQ(Save().GetCoin(), kCoins - kPrice + 2 * kPrize) << "the prize is kept with the medals";
+
+  // And closed on the results, before a tap.
+  Enter(kId);
+  Swipe(kAmbulance, kRightwards);
+  AwaitResults();
+  Restart();
+  EXPECT_EQ(Save().GetCoin(), kCoins - kPrice + 3 * kPrize);
 }
 
 TEST_F(PuzzleTest, StepsRunOutAndAVideoGivesMore) {

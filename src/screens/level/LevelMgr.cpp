@@ -110,6 +110,7 @@ void LevelMgr::OnWon(bool skipped) {
   const int streak = data.GetWinningStreak() + 1;
   HomePanel::Instance->SetBtnAlive(false);
   HomePanel::Instance->isStop = true;
+  m_celebrating = true;
   data.SetLevel(level + 1);
   data.SetWinningStreak(streak);
   if (streak > data.GetWinningStreakMax()) data.SetWinningStreakMax(streak);
@@ -134,13 +135,21 @@ void LevelMgr::colorRibbornAc() {
 
 void LevelMgr::winAc() {
   RaceDisplay::Instance->AddCrossLevelRefresh(true, true);
-  LevelScreens::OpenWinPanel([] { HomePanel::Instance->SetBtnAlive(true); });
+  LevelScreens::OpenWinPanel([this](Node& panel) {
+    // A level built anew while the screen was on its way has dropped the win's celebration.
+    if (!std::exchange(m_celebrating, false)) return panel.Destroy();
+    HomePanel::Instance->SetBtnAlive(true);
+  });
 }
 
+// The coins that the win stored stay, and show at once; what a video would have added is forgone.
 void LevelMgr::DropCelebration() {
+  if (!std::exchange(m_celebrating, false)) return;
   HomePanel::Instance->GetNode().Require<RaceAwards>().Drop();
   if (m_ribbon) m_ribbon->Destroy();
+  SceneRoot::Current()->Prize().Drop();
   HomePanel::Instance->SetBtnAlive(true);
+  HomePanel::Instance->WaitForFirstMove();
 }
 
 std::vector<CarTempData> LevelMgr::GetAllInParkMoveData(int& otherWalk) {

@@ -63,6 +63,8 @@ class LevelMgr : public Lot {
   /// Counted with the win, played before its screen.
   RaceWin m_raceWin;
   Handle<Node> m_ribbon;
+  /// From the win until its screen is open.
+  bool m_celebrating = false;
 };
 
 }  // namespace Quarvel

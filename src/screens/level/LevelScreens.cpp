@@ -23,8 +23,8 @@ void OpenStartPanel() {
   StartPanel::Open().SetWaiting(!App::sCheckedPopDialogs());
 }
 
-void OpenWinPanel(Action opened) {
-  UIMgr::Current().Open("WinPanel", UIType::Panel, [opened = std::move(opened)](Node&) { opened(); });
+void OpenWinPanel(std::function<void(Node&)> opened) {
+  UIMgr::Current().Open("WinPanel", UIType::Panel, std::move(opened));
 }
 
 void OpenFailPanel(const Loss& loss) {

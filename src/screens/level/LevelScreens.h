@@ -8,7 +8,7 @@ namespace Quarvel::LevelScreens {
 /// Before an attempt: the start screen over the hidden display, or the challenge list for a player who comes from one.
 void OpenStartPanel();
 /// Calls `opened` once the screen is there.
-void OpenWinPanel(Action opened);
+void OpenWinPanel(std::function<void(Node&)> opened);
 /// Also for a pedestrian hit in a challenge lot.
 void OpenFailPanel(const Loss& loss);
 /// "ItemRemoveCarPop", "ItemAddWalkPop" or "ItemAddTimePop", over the hidden display of either lot. With no parked car

@@ -1,0 +1,180 @@
+// The moment a lot is decided: from the frame in which no car is left parked it is won, whatever the clock, the
+// player's taps or a quit do next; a loss holds it until a revive; and either way the win is stored and paid once.
+#include "LoopTest.h"
+#include "save/LocalTaskVO.h"
+#include "screens/hub/RandomCoin.h"
+#include "screens/level/LevelScreens.h"
+#include "screens/ranks/RankScores.h"
+
+namespace Quarvel {
+namespace {
+
+class DecisionTest : public LoopTest {
+ protected:
+  DecisionTest() {
+    SetPref("CoinSign", 1000);
+    SetPref("winningStreakSign", 2);
+  }
+
+  /// Swipes the car out, and waits until it has left its bay.
+  void ClearTheLot() {
+    SwipeCar(kLeftwards);
+    WaitUntil([] { return TheLot().GetInParkCarList().empty(); });
+  }
+
+  static bool RibbonPlays() { return World::Instance().Root().Find("ColorRibborn") != nullptr; }
+
+  static bool Interactable(std::string_view name) {
+    const std::optional<View::Target> button = Driver::FindButton(name);
+    return button && button->interactable;
+  }
+
+  /// Every control of the display and its hub that leads away, covers the lot or pays.
+  static constexpr std::array kControls{"challengeBtn", "SkinBtn",    "DailyTaskBtn", "btn_rank",   "btn_fuli",
+                                        "timeCrossBtn", "SignInBtn",  "StopBtn",      "BuildBtn",   "CoinPanel",
+                                        "removeCarBtn", "addWalkBtn", "Btn_AddTime",  "RefreshBtn", "Btn_RandomCoin"};
+};
+
+TEST_F(DecisionTest, ALotWithNoCarParkedIsWonThereAndThenWhateverTheClockSays) {
+  // Two seconds run out while the car is still on the road; the street coin and the coin bubble are out by then.
+  Play(21, {.time = 2, .walk = 99});
+  Wait(RandomCoin::kWaitSeconds + 1);
+  ASSERT_TRUE(Interactable("Btn_RandomCoin"));
+  ClearTheLot();
+  const std::string clock = Clock();
+
+  EXPECT_EQ(Pref("LevelSign"), 22);
+  EXPECT_EQ(Pref("winningStreakSign"), 3);
+  EXPECT_EQ(Coins(), 1215);
+  EXPECT_EQ(TextAt("HomePanel/CoinPanel"), "1000") << "the win's coins show as they fly in";
+  EXPECT_EQ(DataMgr::Instance->GetLocalTaskVO().weeklyTaskVO.finishLevel, 1);
+  EXPECT_EQ(RankScores::Of(RankList::Today), 1);
+  for (const char* name : kControls) EXPECT_FALSE(Interactable(name)) << name;
+
+  // The street coin and the item that would find no car to remove.
+  Drive().Tap(PointOf(NodeAt("nowJumpCoin/金币").Position()));
+  LevelScreens::OpenItemPop("ItemRemoveCarPop");
+  EXPECT_TRUE(HasText("已经没有可以移走的车了!"));
+  Wait(1);
+  EXPECT_FALSE(Shows("HumanCoinPanel") || Shows("ItemRemoveCarPop"));
+
+  WaitForScreen("WinPanel");
+  EXPECT_EQ(Clock(), clock);
+  EXPECT_EQ(TimesPlayed("fx_Fail"), 0);
+  EXPECT_FALSE(Shows("FailPanel"));
+  Press("startBtn");
+  CloseVideo();
+  ExpectLevelStarts(22);
+  EXPECT_EQ(Coins(), 1215);
+}
+
+TEST_F(DecisionTest, LeavingOrQuittingWhileTheLastCarDrivesOutKeepsTheWholeWin) {
+  Play(21);
+  ClearTheLot();
+  for (const char* away : {"BuildBtn", "challengeBtn"}) {
+    const std::optional<View::Target> button = Driver::FindButton(away);
+    ASSERT_TRUE(button);
+    Drive().Tap(button->rect.Center());
+  }
+  Wait(0.5);
+  EXPECT_EQ(Scene(), "Main");
+  EXPECT_FALSE(Shows("ChallengePanel"));
+
+  DrawLevel(kOneCar, kGenerous, 23);
+  DrawLevel(kOneCar, kGenerous, 22);
+  Restart();
+  EXPECT_EQ(Pref("LevelSign"), 22);
+  EXPECT_EQ(Pref("winningStreakSign"), 3);
+  EXPECT_EQ(Coins(), 1215);
+  EXPECT_EQ(DataMgr::Instance->GetLocalTaskVO().weeklyTaskVO.finishLevel, 1);
+  EXPECT_EQ(RankScores::Of(RankList::Today), 1);
+
+  // The next level is a level like any other.
+  TapToStart();
+  Win();
+  Press("startBtn");
+  CloseVideo();
+  ExpectLevelStarts(23);
+  EXPECT_EQ(Coins(), 1215 + 220);
+}
+
+TEST_F(DecisionTest, ALevelBuiltAnewDuringTheCelebrationDropsItAndPaysNothingMore) {
+  options.debug = true;
+  SetPref("winningStreakSign", 0);
+  Play(5);
+  Press("AfterLevelBtn");
+  // Past the buttons' guard against a double tap, and still within the ribbon.
+  Wait(1.1);
+  ASSERT_TRUE(RibbonPlays());
+  Press("FrontLevelBtn");
+  Wait(5);
+  EXPECT_FALSE(Shows("WinPanel") || RibbonPlays());
+  EXPECT_EQ(Pref("LevelSign"), 5);
+  EXPECT_EQ(Coins(), 1205);
+  EXPECT_EQ(TextAt("HomePanel/CoinPanel"), "1205");
+  EXPECT_EQ(TextAt("HomePanel/Level"), "关卡 5");
+  ExpectPlayable();
+}
+
+/// A lot of one car that lasts a second or a few, swiped at every frame of a second: whether the clock runs out
+/// before the car has left its bay or not, the attempt ends won or lost, never both, and a win pays once.
+class DecisionSweepTest : public DecisionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DecisionSweepTest, EveryAttemptEndsWonOrLostAndAWinPaysOnce) {
+  const int seconds = GetParam();
+  int won = 0, lost = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(frame);
+    SetPref("CoinSign", 1000);
+    SetPref("LevelSign", 30);
+    SetPref("winningStreakSign", 0);
+    DrawLevel(kOneCar, {.time = seconds, .walk = 99}, 31);
+    DrawLevel(kOneCar, {.time = seconds, .walk = 99}, 30);
+    StartInMainScene();
+    TapToStart();
+    const auto failsBefore = TimesPlayed("fx_Fail");
+    Drive().Frames(frame);
+    SwipeCar(kLeftwards);
+    WaitUntil([] { return Shows("WinPanel") || Shows("FailPanel"); }, 20);
+    Wait(1);
+    if (Shows("FailPanel")) {
+      ++lost;
+      EXPECT_FALSE(Shows("WinPanel"));
+      EXPECT_EQ(Pref("LevelSign"), 30);
+      EXPECT_EQ(Coins(), 1000);
+      // A revive lets the attempt go on, and a lot cleared meanwhile is won at once; giving up ends it.
+      if (frame % 2 == 0) {
+        Press("aliveBtn");
+        FinishVideo();
+        WaitForScreen("WinPanel");
+      } else {
+        Press("nextBtn");
+        Wait(6);
+        EXPECT_FALSE(Shows("WinPanel"));
+        EXPECT_EQ(Pref("LevelSign"), 30);
+        EXPECT_EQ(Coins(), 1000);
+        Stop();
+        continue;
+      }
+    } else {
+      ++won;
+      EXPECT_EQ(TimesPlayed("fx_Fail"), failsBefore);
+    }
+    EXPECT_EQ(Pref("LevelSign"), 31);
+    EXPECT_EQ(Coins(), 1205);
+    Press("startBtn");
+    CloseVideo();
+    WaitForScreen("StartPanel");
+    Wait(1);
+    EXPECT_EQ(Coins(), 1205);
+    EXPECT_FALSE(Shows("FailPanel"));
+    Stop();
+  }
+  RecordProperty("won", won);
+  RecordProperty("lost", lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, DecisionSweepTest, testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
+}  // namespace Quarvel
