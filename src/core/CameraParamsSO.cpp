@@ -16,6 +16,7 @@ CameraParamsSO CameraParamsSO::Load(std::string_view path) {
   };
   CameraParamsSO table;
   Guarded([&] { table = ReadJson(path, read); });
+  table.m_path = path;
   return table;
 }
 
@@ -33,11 +34,10 @@ Vec3 CameraParamsSO::Get(int level, int type) const {
     Log::Error("===> 还未实现的相机类型 type:{}", type);
     throw std::invalid_argument("===>还未实现的相机类型!");
   }
-  const auto found = _myDictionary.find(type == kMain ? DontDestroy::CalculateLoadedLevel(level) : level);
+  const int key = type == kMain ? DontDestroy::CalculateLoadedLevel(level) : level;
+  const auto found = _myDictionary.find(key);
   if (found != _myDictionary.end()) return found->second;
-  const std::string problem = fmt::format("[type == {}]===>当前关卡还未手机相机参数!", type);
-  Log::Error("{}", problem);
-  throw std::out_of_range(problem);
+  throw AssetError(fmt::format("{}: [type == {}]===>当前关卡还未手机相机参数! 缺少 {}", m_path, type, key));
 }
 
 }  // namespace Quarvel

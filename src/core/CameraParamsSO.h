@@ -18,11 +18,13 @@ class CameraParamsSO {
   static CameraParamsSO Load(std::string_view path);
   std::string ToJson() const;
 
-  /// Logs and throws for a level that the table lacks.
+  /// Throws an AssetError that names the table for a level that it lacks, and logs and throws for an unknown type.
   Vec3 Get(int level, int type) const;
   void Set(int level, Vec3 pos) { _myDictionary[level] = pos; }
 
  private:
+  /// Where the table was read from, to name it.
+  std::string m_path;
   std::map<int, Vec3> _myDictionary;
 };
 

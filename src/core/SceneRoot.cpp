@@ -2,7 +2,6 @@
 
 #include "core/MyBehaviourExt.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Fields.h"
 #include "host/DontDestroy.h"
 #include "host/GraphicsUtils.h"
 #include "host/MyPlatformUtils.h"
@@ -18,11 +17,20 @@ LevelDataCache SceneRoot::LevelFiles(SceneId id) {
   return id == SceneId::Main ? LevelDataCache("levels", kMainLevelsKept) : LevelDataCache("challenge_levels");
 }
 
-SceneRoot::SceneRoot(SceneId id) : m_id(id), LevelDataDic(LevelFiles(id)) {}
-
-void SceneRoot::Bind(Fields& fields) {
-  fields.With("m_CameraParams", [this](std::string_view path) { m_CameraParams = CameraParamsSO::Load(path); });
+CameraParamsSO SceneRoot::CameraTable(SceneId id) {
+  switch (id) {
+    case SceneId::Main:
+      return CameraParamsSO::Load("cameras/main");
+    case SceneId::Challenge:
+      return CameraParamsSO::Load("cameras/challenge");
+    case SceneId::Build:
+    case SceneId::Hrd:
+      break;
+  }
+  return {};
 }
+
+SceneRoot::SceneRoot(SceneId id) : m_CameraParams(CameraTable(id)), m_id(id), LevelDataDic(LevelFiles(id)) {}
 
 void SceneRoot::OnCreate() {
   s_current = this;

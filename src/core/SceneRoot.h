@@ -31,8 +31,11 @@ class SceneRoot : public Component {
   /// The lots that a scene of that kind reads, in a cache of their own: to read one as the scene will, before the
   /// scene is entered.
   static LevelDataCache LevelFiles(SceneId id);
+  /// The camera table of a scene of that kind's lots, read anew: to find a lot's camera as the scene will, before the
+  /// scene is entered. Empty for the scenes without lots.
+  static CameraParamsSO CameraTable(SceneId id);
 
-  /// The table that the template names: m_CameraParams="cameras/main".
+  /// This scene's camera table, read as it is made.
   CameraParamsSO m_CameraParams;
   /// The player may move cars; false from hitting a pedestrian until the revive or the next lot.
   bool canToMove = true;
@@ -46,8 +49,7 @@ class SceneRoot : public Component {
   /// Makes the scene's manager, opens its first screen and starts its game. Runs before the first frame.
   virtual void OnSceneStart() = 0;
 
-  /// A root that overrides these calls them first.
-  void Bind(Fields& fields) override;
+  /// A root that overrides this calls it first.
   void OnCreate() override;
 
  private:

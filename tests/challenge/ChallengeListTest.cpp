@@ -158,37 +158,55 @@ TEST_F(ChallengeListTest, AnUnknownTypeIsRefusedBeforeAnythingIsSpentOrStored) {
 }
 
 TEST_F(ChallengeListTest, AChallengeThatCannotStartTakesNothingAndSaysSo) {
-  // The shipped puzzle, read once the game runs.
-  std::optional<nlohmann::json> shipped;
+  // The shipped files, each read once the game runs and before it is overwritten.
+  std::map<std::string, nlohmann::json> read;
+  const auto shipped = [&read](const std::string& path) {
+    if (!read.contains(path)) read[path] = nlohmann::json::parse(Assets::LoadText(path).value());
+    return read[path];
+  };
   const auto puzzle = [&shipped](int car, int code) {
     return [&shipped, car, code] {
-      if (!shipped) shipped = nlohmann::json::parse(Assets::LoadText("challenge_levels/lv_5.json").value());
-      nlohmann::json file = *shipped;
+      nlohmann::json file = shipped("challenge_levels/lv_5.json");
       file["carLst"][car]["valueFromTMX"] = code;
       return file.dump();
+    };
+  };
+  const auto cameraless = [&shipped](int id) {
+    return [&shipped, id] {
+      nlohmann::json table = shipped("cameras/challenge.json");
+      nlohmann::json& keys = table["_keys"];
+      const auto key = std::find(keys.begin(), keys.end(), id);
+      table["_values"].erase(table["_values"].begin() + (key - keys.begin()));
+      keys.erase(key);
+      return table.dump();
     };
   };
   const struct {
     const char* what;
     int id;
-    std::function<std::string()> file;
+    std::function<std::string()> content;
     /// The error names the file and this.
     const char* reason;
     /// Entered before, so that the tile offers a replay for a video.
     bool entered = false;
+    /// The file that is spoilt; by default the challenge's own.
+    const char* file = nullptr;
   } kCases[] = {
       {"a puzzle with a car of an unknown code", 5, puzzle(1, 99), "====>没有对到 valueFromTMX:99"},
       {"a puzzle with no ambulance", 5, puzzle(0, 66), "a puzzle needs exactly one ambulance"},
       {"a lot cut short", 1, [] { return std::string("{"); }, "[json.exception.parse_error"},
       {"a puzzle replayed for a video", 5, puzzle(0, 66), "a puzzle needs exactly one ambulance", true},
+      // Its scene finds no camera for it. A puzzle has a fixed camera, and no entry in the table.
+      {"a lot that the camera table lacks", 3, cameraless(3), "[type == 1]===>当前关卡还未手机相机参数! 缺少 3", false,
+       "cameras/challenge"},
   };
   for (const auto& broken : kCases) {
     SCOPED_TRACE(broken.what);
     SetPref("CoinSign", kCoins);
     SetPref("Pref_Challenge", "");
     StartGame();
-    const std::string path = fmt::format("challenge_levels/lv_{}", broken.id);
-    WriteAsset(path + ".json", broken.file());
+    const std::string path = broken.file ? broken.file : fmt::format("challenge_levels/lv_{}", broken.id);
+    WriteAsset(path + ".json", broken.content());
     if (broken.entered) Save().SetChallengeLevelStateById(broken.id, -1);
     OpenList();
     TapTile(broken.id, broken.entered ? "failBtn" : "unlockBtn");

@@ -359,14 +359,19 @@ TEST_F(ChallengeLotTest, TheCameraComesAsNearOnATabletAsTheShapeAloneAllows) {
 // The list lets no such challenge in (see ChallengeListTest); the scene leaves one that it is sent to all the same.
 TEST_F(ChallengeLotTest, ABadFileIsNamedAndLeadsBackToTheMainScene) {
   StartGame();
-  for (const char* content : {"{", "{}"}) {
-    WriteAsset("challenge_levels/lv_1.json", content);
+  const std::pair<const char*, const char*> kFiles[] = {{"challenge_levels/lv_1", "{"},
+                                                        {"challenge_levels/lv_1", "{}"},
+                                                        {"cameras/challenge", R"({"_keys": [], "_values": []})"}};
+  for (const auto& [file, content] : kFiles) {
+    SCOPED_TRACE(content);
+    WriteLot(kPair, {.kind = ChallengeLimits::kSteps, .limit = 6});
+    WriteAsset(fmt::format("{}.json", file), content);
     DontDestroy::Instance->SetChallengeLevel(1);
     SceneMgr::Instance->ToChallengeScene();
     WaitForScene("Challenge");
     WaitForScreen("ChallengeLoadingPanel");
     WaitForScene("Main");
-    EXPECT_EQ(log.TakeErrors("challenge_levels/lv_1"), 1);
+    EXPECT_EQ(log.TakeErrors(file), 1);
   }
 }
 

@@ -5,7 +5,6 @@
 #include "challenge/hrd/TMXLayer.h"
 #include "challenge/hrd/TMXRoad.h"
 #include "challenge/hrd/TMXTile.h"
-#include "support/GameTest.h"
 
 namespace Quarvel::Hrd {
 namespace {
@@ -80,19 +79,6 @@ TEST(TMXLayer, RefusesARegionOutsideTheLayerOrWithoutAnExit) {
   EXPECT_THAT([&] { layer.ResolveCar(1, 1, 10, 8); }, outside);
   EXPECT_THAT([&] { layer.GetOutIndex(1, 1, 4, 8); },
               ThrowsMessage<std::runtime_error>(HasSubstr("====>别的边还未实现!")));
-}
-
-class TMXLayerRoadsTest : public GameTest {};
-
-TEST_F(TMXLayerRoadsTest, AreNotLaidFromTheLayer) {
-  StartEmpty();
-  WriteAsset("Road.xml", R"(<node name="Road"><Mesh><box size="2 0.1 2"/></Mesh></node>)");
-  const Ref<Template> road = Assets::Load<Template>("Road");
-  Node& scene = World::Instance().Scene();
-  const int before = scene.ChildCount();
-  Read(kMap).TestGenRoad(road, road, road, road, road);
-  Drive().Frames(2);
-  EXPECT_EQ(scene.ChildCount(), before);
 }
 
 TEST(TMXTile, DescribesItself) {

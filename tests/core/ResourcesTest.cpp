@@ -114,9 +114,9 @@ TEST_F(ResourcesTest, ACameraTableMapsMainLevelsOnlyAndSurvivesSaving) {
   const CameraParamsSO table = CameraParamsSO::Load("b");
   EXPECT_EQ(table.Get(1300, CameraParamsSO::kMain).y, 3);
   EXPECT_EQ(table.Get(1300, CameraParamsSO::kChallenge).y, 2);
-  EXPECT_ANY_THROW(table.Get(7, CameraParamsSO::kChallenge));
+  EXPECT_THAT([&] { table.Get(7, CameraParamsSO::kChallenge); },
+              ThrowsMessage<AssetError>(HasSubstr("b: [type == 1]")));
   EXPECT_ANY_THROW(table.Get(101, 2));
-  EXPECT_EQ(log.TakeErrors("[type == 1]"), 1);
   EXPECT_EQ(log.TakeErrors("type:2"), 1);
 }
 

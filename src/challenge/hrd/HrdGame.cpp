@@ -34,7 +34,6 @@ constexpr int kFirstVerticalLeg = 2;
 }  // namespace
 
 void HrdGame::Bind(Fields& fields) {
-  SceneRoot::Bind(fields);
   fields("m_GameCamera", m_GameCamera);
   fields("m_hrdLevel", m_hrdLevel);
   fields("m_tPaths", m_tPaths);

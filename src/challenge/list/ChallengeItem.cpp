@@ -2,6 +2,7 @@
 
 #include "challenge/Medals.h"
 #include "challenge/hrd/HrdLevelInfo.h"
+#include "challenge/lot/ChallengeNormalMgr.h"
 #include "core/Core.h"
 #include "screens/level/HomePanel.h"
 #include "screens/reward/Rewards.h"
@@ -15,12 +16,13 @@ constexpr int kEntered = -1;
 /// How the template's names begin, by look.
 constexpr std::array kLookNames{"lock", "unlock", "fail", "success"};
 
-/// Reads the challenge's file with the reader and the checks of its scene. One that cannot be played is named in the
-/// log, and takes neither coins nor a video.
+/// Reads the challenge's file, and a lot's camera, with the reader and the checks of its scene. One that cannot be
+/// played is named in the log, and takes neither coins nor a video.
 bool CanStart(int id, bool isLot) {
   try {
     if (isLot) {
       SceneRoot::LevelFiles(SceneId::Challenge).Get(id);
+      ChallengeNormalMgr::TableCamera(SceneRoot::CameraTable(SceneId::Challenge), id);
     } else {
       Hrd::HrdLevelInfo::Load(id);
     }

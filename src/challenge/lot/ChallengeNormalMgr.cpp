@@ -19,13 +19,15 @@ void ChallengeNormalMgr::OnCreate() {
 void ChallengeNormalMgr::LoadLevel() {
   const int id = CurrentChallengeId();
   const std::shared_ptr<const LevelDataSO> record = ChallengeApp::instance->GetLevelData(id);
+  const std::optional<Vec3> camera = TableCamera(ChallengeApp::instance->m_CameraParams, id);
   Build(id, record);
-  if (DontDestroy::Instance->m_CollectChallengeCameraParam) {
-    FitCamera();
-  } else {
-    AdjustCamera({.position = ChallengeApp::instance->m_CameraParams.Get(id, CameraParamsSO::kChallenge)});
-  }
+  camera ? AdjustCamera({.position = *camera}) : FitCamera();
   ChallengeMainPanel::Instance->SetLimits(record->config);
+}
+
+std::optional<Vec3> ChallengeNormalMgr::TableCamera(const CameraParamsSO& table, int id) {
+  if (DontDestroy::Instance->m_CollectChallengeCameraParam) return std::nullopt;
+  return table.Get(id, CameraParamsSO::kChallenge);
 }
 
 void ChallengeNormalMgr::OpenLoss(const Loss& loss) {

@@ -2,14 +2,21 @@
 // main game's progress alone.
 #pragma once
 
+#include <optional>
+
+#include "core/CameraParamsSO.h"
 #include "play/Lot.h"
 
 namespace Quarvel {
 
 class ChallengeNormalMgr : public Lot {
  public:
-  /// Builds the current challenge and hands its limits to the display. Throws, naming the file, for a bad one.
+  /// Builds the current challenge and hands its limits to the display. Throws, naming the file, for a bad one or for
+  /// one that the camera table lacks.
   void LoadLevel();
+  /// Where the camera stands over challenge `id`, by `table`, the scene's; nothing while cameras are being collected,
+  /// when it is fitted to the lot instead. Throws an AssetError that names the table when it lacks the challenge.
+  static std::optional<Vec3> TableCamera(const CameraParamsSO& table, int id);
 
  protected:
   void OnCreate() override;
