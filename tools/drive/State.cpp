@@ -73,6 +73,15 @@ json People() {
   return people;
 }
 
+/// The street coin's screen point while it shows, else null.
+json StreetCoin() {
+  Node* holder = World::Instance().Scene().Find("nowJumpCoin");
+  const Node* coin = holder ? holder->Find("金币") : nullptr;
+  if (!coin || !coin->Active()) return nullptr;
+  const Vec2 point = View::Flipped(Camera::Main()->WorldToScreen(coin->Position()));
+  return {{"px", point.x}, {"py", point.y}};
+}
+
 }  // namespace
 
 json Describe(const Driver& driver) {
@@ -88,6 +97,7 @@ json Describe(const Driver& driver) {
   state["cars"] = Cars();
 
   state["people"] = People();
+  state["street_coin"] = StreetCoin();
 
   state["buildings"] = Buildings();
   return state;
