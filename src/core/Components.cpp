@@ -5,6 +5,7 @@
 #include "core/LaunchScene.h"
 #include "core/Loading.h"
 #include "core/ManualCache.h"
+#include "core/OnTablet.h"
 #include "core/ResCache.h"
 #include "core/SceneMgr.h"
 #include "core/SoundMgr.h"
@@ -20,6 +21,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<LaunchScene>("LaunchScene");
   registry.Add<Loading>("Loading");
   registry.Add<ManualCache>("ManualCache");
+  registry.Add<OnTablet>("OnTablet");
   registry.Add<ResCache>("ResCache");
   registry.Add<SceneMgr>("SceneMgr");
   registry.Add<SoundMgr>("SoundMgr");
