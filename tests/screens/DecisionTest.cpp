@@ -116,9 +116,25 @@ TEST_F(DecisionTest, ALevelBuiltAnewDuringTheCelebrationDropsItAndPaysNothingMor
   ExpectPlayable();
 }
 
-/// A lot of one car that lasts a second or a few, swiped at every frame of a second: whether the clock runs out
-/// before the car has left its bay or not, the attempt ends won or lost, never both, and a win pays once.
-class DecisionSweepTest : public DecisionTest, public testing::WithParamInterface<int> {};
+/// A lot of one car that lasts a second or a few, swiped at every frame of a second. The clock counts its first second
+/// on a half-second beat from the first move, so across the frames its end falls anywhere within half a second: before
+/// the car has left its bay (with one second), or about when it is counted off, three seconds later (with four).
+/// Whatever the frame, the attempt ends won or lost, never both, and a win pays once.
+class DecisionSweepTest : public DecisionTest, public testing::WithParamInterface<int> {
+ protected:
+  /// The car goes round three sides of the ring.
+  static constexpr const char* kLongWayOut = R"(
+      ..........
+      ..........
+      ..........
+      ..........
+      ..........
+      ..........
+      ..........
+      ..........
+      ..AAA.....
+      ..AAA.....)";
+};
 
 TEST_P(DecisionSweepTest, EveryAttemptEndsWonOrLostAndAWinPaysOnce) {
   const int seconds = GetParam();
@@ -128,13 +144,13 @@ TEST_P(DecisionSweepTest, EveryAttemptEndsWonOrLostAndAWinPaysOnce) {
     SetPref("CoinSign", 1000);
     SetPref("LevelSign", 30);
     SetPref("winningStreakSign", 0);
-    DrawLevel(kOneCar, {.time = seconds, .walk = 99}, 31);
-    DrawLevel(kOneCar, {.time = seconds, .walk = 99}, 30);
+    DrawLevel(kLongWayOut, {.time = seconds, .walk = 99}, 31);
+    DrawLevel(kLongWayOut, {.time = seconds, .walk = 99}, 30);
     StartInMainScene();
     TapToStart();
     const auto failsBefore = TimesPlayed("fx_Fail");
     Drive().Frames(frame);
-    SwipeCar(kLeftwards);
+    SwipeCar(kRightwards);
     WaitUntil([] { return Shows("WinPanel") || Shows("FailPanel"); }, 20);
     Wait(1);
     if (Shows("FailPanel")) {
