@@ -91,6 +91,33 @@ TEST_F(UiTest, ATapGoesToTheFrontBlockerOnly) {
   EXPECT_TRUE(clicks.empty()) << "released elsewhere";
 }
 
+TEST_F(UiTest, ATapThatClosesWhatItLandedOnSwallowsTheRestOfItsGesture) {
+  Node& canvas = Screen(R"(
+    <node name="Under" stretch="all"><Button/></node>
+    <node name="Dialog" size="200"><node name="Close" size="100"><Button/></node></node>)");
+  canvas.At("Dialog/Close").Require<Button>().onClick.Connect(canvas, [&] { canvas.At("Dialog").Destroy(); });
+  const Vec2 middle = canvas.WorldRect().Center();
+
+  Stroke({middle});
+  EXPECT_THAT(std::exchange(clicks, {}), ElementsAre("Close"));
+  Stroke({middle});
+  EXPECT_TRUE(clicks.empty()) << "the second tap of a double tap";
+  // A finger that lands in the moment after the close reaches nothing, not even the polled touches, until it lifts.
+  Input::Press(0, middle);
+  Frames(1);
+  EXPECT_TRUE(Input::Touches().empty());
+  Frames(static_cast<int>(Input::kAfterClosingTap * 60));
+  EXPECT_TRUE(Input::Touches().empty());
+  Input::Release(0, middle);
+  Frames(1);
+  EXPECT_TRUE(clicks.empty());
+
+  // Past that moment taps go through again, and a double tap on what closes nothing is two taps.
+  Stroke({middle});
+  Stroke({middle});
+  EXPECT_THAT(clicks, ElementsAre("Under", "Under"));
+}
+
 TEST_F(UiTest, ADragBeginsAfterTenPixels) {
   auto& recorder = Screen("<Graphic blocksPointer='true'/>").Add<DragRecorder>();
   Stroke({{100, 100}, {103, 100}, {109, 100}, {110, 100}, {104, 100}});

@@ -102,12 +102,14 @@ double GameTest::WaitForScene(std::string_view scene, Place place) {
 
 void GameTest::Press(std::string_view button, Place place) {
   // A button that is still popping up would slip from under the finger; one that never rests is tapped on the move.
+  // Just after a tap that closed something, the player is not yet aiming at what it uncovered.
   constexpr int kMostFramesToSettle = Driver::kFramesPerSecond / 2;
   std::optional<Rect> last;
   int frames = 0;
   const auto settled = [&] {
     const std::optional<View::Target> target = Driver::FindButton(button);
-    return target && (std::exchange(last, target->rect) == target->rect || ++frames > kMostFramesToSettle);
+    return target && (std::exchange(last, target->rect) == target->rect || ++frames > kMostFramesToSettle) &&
+           !Input::SwallowsPresses();
   };
   Await(settled, fmt::format("the button {}", button), kButtonPatience, place);
   Drive().Press(button);

@@ -70,7 +70,7 @@ void Player::AwaitScene(std::string_view scene) {
 void Player::Press(std::string_view button) {
   Await(button, [&] {
     const std::optional<View::Target> target = Driver::FindButton(button);
-    return target && target->interactable;
+    return target && target->interactable && !Input::SwallowsPresses();
   });
   m_driver.Press(button);
 }

@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "engine/Runtime.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -70,15 +72,19 @@ class Finger {
     Send(m_dragged, &DragListener::OnDrag, m_event);
   }
 
-  void Release(Vec2 position) {
+  /// True when its click destroyed the node that took it: the tap closed what it landed on.
+  bool Release(Vec2 position) {
     MoveTo(position);
     touch.phase = Touch::Phase::Ended;
     m_event.position = position;
     Send(m_pressed, &PressListener::OnPointerUp, m_event);
+    bool closed = false;
     if (m_clicked && m_clicked.Get() == FindListener<ClickListener>(FrontAt(position))) {
       Send(m_clicked, &ClickListener::OnClick, m_event);
+      closed = !m_clicked;
     }
     if (m_dragging) Send(m_dragged, &DragListener::OnDragEnd, m_event);
+    return closed;
   }
 
   Touch touch;
@@ -161,11 +167,23 @@ struct Pointers {
     if (event.kind == Event::Kind::Wheel) {
       TurnWheel(event);
     } else if (event.kind == Event::Kind::Press) {
-      fingers.try_emplace(event.finger, event.finger, event.position);
+      if (SwallowsPresses()) {
+        swallowed.insert(event.finger);
+      } else if (!swallowed.contains(event.finger)) {
+        fingers.try_emplace(event.finger, event.finger, event.position);
+      }
+    } else if (swallowed.contains(event.finger)) {
+      if (event.kind == Event::Kind::Release) swallowed.erase(event.finger);
     } else if (found != fingers.end()) {
-      event.kind == Event::Kind::Move ? found->second.MoveTo(event.position) : found->second.Release(event.position);
+      if (event.kind == Event::Kind::Move) {
+        found->second.MoveTo(event.position);
+      } else if (found->second.Release(event.position)) {
+        swallowUntil = Time::Now(Clock::Real) + kAfterClosingTap;
+      }
     }
   }
+
+  bool SwallowsPresses() const { return Time::Now(Clock::Real) < swallowUntil; }
 
   void TurnWheel(const Event& event) {
     Node* const front = FrontAt(event.position);
@@ -178,6 +196,9 @@ struct Pointers {
 
   std::deque<Event> waiting;
   std::map<int, Finger> fingers;
+  /// Fingers that landed while presses were swallowed, until they lift.
+  std::set<int> swallowed;
+  double swallowUntil = -1;
   WheelPinch pinch;
   std::vector<Touch> touches;
 };
@@ -193,6 +214,8 @@ bool Hits(const PlacedGraphic& placed, Vec2 point) {
 }  // namespace
 
 std::span<const Touch> Touches() { return PerRun<Pointers>().touches; }
+
+bool SwallowsPresses() { return PerRun<Pointers>().SwallowsPresses(); }
 
 std::vector<Node*> RaycastAll(Vec2 screenPoint) {
   std::vector<Node*> hits;

@@ -3,6 +3,10 @@
 // A component receives pointer events by also deriving from one of the listeners below. An event goes to the front
 // graphic under the press that blocks pointers, and from there up the tree to the first node with a listener of its
 // kind.
+//
+// A tap whose click destroys the node that it landed on has closed something: a screen, a card or a dialog, or the
+// host's video. For `kAfterClosingTap` after it lifts, a finger that lands reaches nothing, neither a listener nor the
+// polled touches, until it lifts again.
 #pragma once
 
 #include <span>
@@ -60,6 +64,15 @@ struct Touch {
 namespace Input {
 
 inline constexpr float kDragThreshold = 10;
+
+/// Real seconds after a closing tap in which presses are swallowed. The second press of a double tap, or of a double
+/// click, lands some 0.1 to 0.3 s after the first lifted, and without this it would reach whatever the close uncovered
+/// under the finger: the restart button under the video's close, the city under a dialog's. A player who means to tap
+/// what has come into view needs longer than this to see it and aim.
+inline constexpr double kAfterClosingTap = 0.4;
+
+/// Presses are being swallowed after a closing tap: a tap now would reach nothing.
+bool SwallowsPresses();
 
 /// A wheel turn that no listener takes shows here as a short two-finger pinch.
 std::span<const Touch> Touches();
