@@ -37,6 +37,12 @@ void PackJumpCoin::OnDisable() {
 
 void PackJumpCoin::Hide() { realObj->SetActive(false); }
 
+void PackJumpCoin::Rest() {
+  m_appearing.Stop();
+  nowShouldShow = false;
+  Hide();
+}
+
 void PackJumpCoin::AppearLater() {
   if (m_appearing.Running()) return;
   m_appearing = After(kAppearSeconds, [this] {

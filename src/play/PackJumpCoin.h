@@ -9,6 +9,8 @@ namespace Quarvel {
 class PackJumpCoin : public Component {
  public:
   void Init();
+  /// Hides it for the rest of the attempt: the lot has been won.
+  void Rest();
 
  protected:
   void Bind(Fields& fields) override;

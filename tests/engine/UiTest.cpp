@@ -118,6 +118,20 @@ TEST_F(UiTest, ATapThatClosesWhatItLandedOnSwallowsTheRestOfItsGesture) {
   EXPECT_THAT(clicks, ElementsAre("Under", "Under"));
 }
 
+TEST_F(UiTest, ATapFarFromTheCloseIsTheNextMoveAndGoesThrough) {
+  Node& canvas = Screen(R"(
+    <node name="Under" stretch="all"><Button/></node>
+    <node name="Dialog" size="200"><node name="Close" size="100"><Button/></node></node>)");
+  canvas.At("Dialog/Close").Require<Button>().onClick.Connect(canvas, [&] { canvas.At("Dialog").Destroy(); });
+  const Vec2 middle = canvas.WorldRect().Center();
+  const float reach = Input::kGestureReach * std::min(ScreenSize().x, ScreenSize().y);
+
+  Stroke({middle});
+  Stroke({middle + Vec2{reach + 2, 0}});
+  Stroke({middle + Vec2{0, reach - 2}});
+  EXPECT_THAT(clicks, ElementsAre("Close", "Under")) << "only the press within reach belongs to the double tap";
+}
+
 TEST_F(UiTest, ADragBeginsAfterTenPixels) {
   auto& recorder = Screen("<Graphic blocksPointer='true'/>").Add<DragRecorder>();
   Stroke({{100, 100}, {103, 100}, {109, 100}, {110, 100}, {104, 100}});

@@ -40,6 +40,7 @@ TEST_F(DecisionTest, ALotWithNoCarParkedIsWonThereAndThenWhateverTheClockSays) {
   Play(21, {.time = 2, .walk = 99});
   Wait(RandomCoin::kWaitSeconds + 1);
   ASSERT_TRUE(Interactable("Btn_RandomCoin"));
+  ASSERT_TRUE(NodeAt("nowJumpCoin/金币").Active());
   ClearTheLot();
   const std::string clock = Clock();
 
@@ -51,8 +52,10 @@ TEST_F(DecisionTest, ALotWithNoCarParkedIsWonThereAndThenWhateverTheClockSays) {
   EXPECT_EQ(RankScores::Of(RankList::Today), 1);
   for (const char* name : kControls) EXPECT_FALSE(Interactable(name)) << name;
 
-  // The street coin and the item that would find no car to remove.
-  Drive().Tap(PointOf(NodeAt("nowJumpCoin/金币").Position()));
+  // The street coin goes, and the item would find no car to remove.
+  const Node& coin = NodeAt("nowJumpCoin/金币");
+  EXPECT_FALSE(coin.Active());
+  Drive().Tap(PointOf(coin.Position()));
   LevelScreens::OpenItemPop("ItemRemoveCarPop");
   EXPECT_TRUE(HasText("已经没有可以移走的车了!"));
   Wait(1);

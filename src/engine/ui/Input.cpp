@@ -167,7 +167,7 @@ struct Pointers {
     if (event.kind == Event::Kind::Wheel) {
       TurnWheel(event);
     } else if (event.kind == Event::Kind::Press) {
-      if (SwallowsPresses()) {
+      if (SwallowsPresses() && Near(event.position)) {
         swallowed.insert(event.finger);
       } else if (!swallowed.contains(event.finger)) {
         fingers.try_emplace(event.finger, event.finger, event.position);
@@ -179,11 +179,17 @@ struct Pointers {
         found->second.MoveTo(event.position);
       } else if (found->second.Release(event.position)) {
         swallowUntil = Time::Now(Clock::Real) + kAfterClosingTap;
+        closedAt = event.position;
       }
     }
   }
 
   bool SwallowsPresses() const { return Time::Now(Clock::Real) < swallowUntil; }
+  /// Within the reach of a second tap from where the closing tap lifted.
+  bool Near(Vec2 position) const {
+    const Vec2 screen = ScreenSize();
+    return glm::length(position - closedAt) <= kGestureReach * std::min(screen.x, screen.y);
+  }
 
   void TurnWheel(const Event& event) {
     Node* const front = FrontAt(event.position);
@@ -199,6 +205,7 @@ struct Pointers {
   /// Fingers that landed while presses were swallowed, until they lift.
   std::set<int> swallowed;
   double swallowUntil = -1;
+  Vec2 closedAt{0};
   WheelPinch pinch;
   std::vector<Touch> touches;
 };

@@ -5,8 +5,8 @@
 // kind.
 //
 // A tap whose click destroys the node that it landed on has closed something: a screen, a card or a dialog, or the
-// host's video. For `kAfterClosingTap` after it lifts, a finger that lands reaches nothing, neither a listener nor the
-// polled touches, until it lifts again.
+// host's video. For `kAfterClosingTap` after it lifts, a finger that lands near where it lifted reaches nothing,
+// neither a listener nor the polled touches, until it lifts again.
 #pragma once
 
 #include <span>
@@ -71,7 +71,11 @@ inline constexpr float kDragThreshold = 10;
 /// what has come into view needs longer than this to see it and aim.
 inline constexpr double kAfterClosingTap = 0.4;
 
-/// Presses are being swallowed after a closing tap: a tap now would reach nothing.
+/// How far from the closing tap the second tap of the same gesture may land, as a share of the screen's shorter side.
+/// A press further off, such as a swipe begun elsewhere just after the close, is the player's next move.
+inline constexpr float kGestureReach = 0.15f;
+
+/// Presses are being swallowed after a closing tap: a tap now, near it, would reach nothing.
 bool SwallowsPresses();
 
 /// A wheel turn that no listener takes shows here as a short two-finger pinch.

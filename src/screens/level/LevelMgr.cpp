@@ -4,6 +4,7 @@
 #include "play/Car.h"
 #include "play/CarLists.h"
 #include "play/LotBuilder.h"
+#include "play/PackJumpCoin.h"
 #include "play/Ribbon.h"
 #include "play/Scenery.h"
 #include "screens/App.h"
@@ -109,6 +110,7 @@ void LevelMgr::OnWon(bool skipped) {
   const int level = data.GetLevel();
   const int streak = data.GetWinningStreak() + 1;
   HomePanel::Instance->SetBtnAlive(false);
+  for (PackJumpCoin* coin : LevelRoot().GetAllBelow<PackJumpCoin>()) coin->Rest();
   HomePanel::Instance->isStop = true;
   m_celebrating = true;
   data.SetLevel(level + 1);
