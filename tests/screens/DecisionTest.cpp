@@ -101,6 +101,29 @@ TEST_F(DecisionTest, LeavingOrQuittingWhileTheLastCarDrivesOutKeepsTheWholeWin) 
   EXPECT_EQ(Coins(), 1215 + 220);
 }
 
+TEST_F(DecisionTest, ALossHoldsTheAttemptAndARevivedLotThatWasClearedMeanwhileIsWon) {
+  Play(21, {.time = 2, .walk = 99});
+  SwipeCar(kRightwards);
+  WaitForScreen("FailPanel");
+  // As a car that drove off its bay in the frames before the dialog held the lot.
+  TheLot().RemoveCar(true);
+  Wait(1);
+  EXPECT_EQ(Pref("LevelSign"), 21);
+  EXPECT_EQ(Coins(), 1000);
+
+  Press("aliveBtn");
+  FinishVideo();
+  EXPECT_EQ(Pref("LevelSign"), 22);
+  EXPECT_EQ(Coins(), 1215);
+  const std::string clock = Clock();
+  WaitForScreen("WinPanel");
+  EXPECT_EQ(Clock(), clock) << "the clock holds once the lot is won";
+  Press("startBtn");
+  CloseVideo();
+  ExpectLevelStarts(22);
+  EXPECT_EQ(Coins(), 1215);
+}
+
 TEST_F(DecisionTest, ALevelBuiltAnewDuringTheCelebrationDropsItAndPaysNothingMore) {
   options.debug = true;
   SetPref("winningStreakSign", 0);
@@ -165,7 +188,9 @@ TEST_P(DecisionSweepTest, EveryAttemptEndsWonOrLostAndAWinPaysOnce) {
       if (frame % 2 == 0) {
         Press("aliveBtn");
         FinishVideo();
+        const int seconds = HomePanel::Instance->nowTime;
         WaitForScreen("WinPanel");
+        EXPECT_EQ(HomePanel::Instance->nowTime, seconds) << "the clock holds once the lot is won";
       } else {
         Press("nextBtn");
         Wait(6);

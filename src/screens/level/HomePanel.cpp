@@ -123,7 +123,9 @@ void HomePanel::RestartCountdown() {
 Routine HomePanel::DecreaseTime() {
   while (nowTime > 0) {
     co_await Seconds(1);
-    while (isWaitFirstMove || isStop) co_await Seconds(kHoldSeconds);
+    // A revive that finds the lot cleared meanwhile wins it, and then lets the display go on: a won lot holds the clock
+    // all the same.
+    while (isWaitFirstMove || isStop || LevelMgr::Instance->IsWon()) co_await Seconds(kHoldSeconds);
     --nowTime;
     FreshShowData(false);
   }
