@@ -32,6 +32,15 @@ class UiTest : public EngineTest {
     Frames(2);
   }
 
+  /// A dialog whose close button, at the returned point, destroys it, over a button that fills the screen.
+  Vec2 DialogOverAButton() {
+    Node& canvas = Screen(R"(
+      <node name="Under" stretch="all"><Button/></node>
+      <node name="Dialog" size="200"><node name="Close" size="100"><Button/></node></node>)");
+    canvas.At("Dialog/Close").Require<Button>().onClick.Connect(canvas, [&canvas] { canvas.At("Dialog").Destroy(); });
+    return canvas.WorldRect().Center();
+  }
+
   std::vector<std::string> clicks;
 };
 
@@ -92,11 +101,7 @@ TEST_F(UiTest, ATapGoesToTheFrontBlockerOnly) {
 }
 
 TEST_F(UiTest, ATapThatClosesWhatItLandedOnSwallowsTheRestOfItsGesture) {
-  Node& canvas = Screen(R"(
-    <node name="Under" stretch="all"><Button/></node>
-    <node name="Dialog" size="200"><node name="Close" size="100"><Button/></node></node>)");
-  canvas.At("Dialog/Close").Require<Button>().onClick.Connect(canvas, [&] { canvas.At("Dialog").Destroy(); });
-  const Vec2 middle = canvas.WorldRect().Center();
+  const Vec2 middle = DialogOverAButton();
 
   Stroke({middle});
   EXPECT_THAT(std::exchange(clicks, {}), ElementsAre("Close"));
@@ -119,11 +124,7 @@ TEST_F(UiTest, ATapThatClosesWhatItLandedOnSwallowsTheRestOfItsGesture) {
 }
 
 TEST_F(UiTest, ATapFarFromTheCloseIsTheNextMoveAndGoesThrough) {
-  Node& canvas = Screen(R"(
-    <node name="Under" stretch="all"><Button/></node>
-    <node name="Dialog" size="200"><node name="Close" size="100"><Button/></node></node>)");
-  canvas.At("Dialog/Close").Require<Button>().onClick.Connect(canvas, [&] { canvas.At("Dialog").Destroy(); });
-  const Vec2 middle = canvas.WorldRect().Center();
+  const Vec2 middle = DialogOverAButton();
   const float reach = Input::kGestureReach * std::min(ScreenSize().x, ScreenSize().y);
 
   Stroke({middle});
