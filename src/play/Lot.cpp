@@ -56,17 +56,16 @@ void Lot::FitCamera() const {
 
 void Lot::DecreaseAndCheckCarNums() {
   if (--nowCarNums != 0) return;
-  // A car driven out by the debug button, or one that was not counted as parked, can empty the lot unseen.
+  // Should the lot empty without its last car having been seen to leave its bay, it is won all the same.
   if (m_attempt == Attempt::Playing) Win(false);
-  if (m_attempt == Attempt::Won && !std::exchange(m_celebrated, true)) Celebrate();
+  CelebrateOnce();
 }
 
 void Lot::MustNextLevel() {
   if (m_attempt != Attempt::Playing) return;
   nowCarNums = 0;
   Win(true);
-  m_celebrated = true;
-  Celebrate();
+  CelebrateOnce();
 }
 
 void Lot::OnLotCleared() {
@@ -93,7 +92,11 @@ void Lot::Revive(const Action& revive) {
   if (revive) revive();
   if (std::optional<Loss> next = std::exchange(m_nextLoss, std::nullopt)) return Lose(*next);
   if (GetInParkCarList().empty()) Win(false);
-  if (m_attempt == Attempt::Won && nowCarNums == 0 && !std::exchange(m_celebrated, true)) Celebrate();
+  CelebrateOnce();
+}
+
+void Lot::CelebrateOnce() {
+  if (m_attempt == Attempt::Won && nowCarNums <= 0 && !std::exchange(m_celebrated, true)) Celebrate();
 }
 
 void Lot::GiveUp() {

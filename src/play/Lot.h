@@ -42,8 +42,6 @@ class Lot : public Component, public LotRegistry {
   /// Won, or given up: nothing that happens in the lot counts any more.
   bool AttemptOver() const { return m_attempt == Attempt::Won || m_attempt == Attempt::Over; }
   bool IsWon() const { return m_attempt == Attempt::Won; }
-  /// A loss has been declared, and the player has not yet revived or given up.
-  bool IsLost() const { return m_attempt == Attempt::Lost; }
   /// Cars that have yet to be counted off.
   int CarsLeft() const { return nowCarNums; }
   /// A car is completely out. Once the lot is won, the last one to go begins the celebration.
@@ -99,6 +97,8 @@ class Lot : public Component, public LotRegistry {
   void OnLotCleared() override;
   void Win(bool skipped);
   void Revive(const Action& revive);
+  /// Once a won lot is empty.
+  void CelebrateOnce();
 
   static inline Handle<Lot> s_current;
 

@@ -197,6 +197,21 @@ TEST_F(LevelTest, ALevelLeftWithAllItsCarsOnTheRoadIsWonOnce) {
   EXPECT_EQ(Home().nowWalk, SceneRoot::Current()->GetLevelData(kDrawnLevel + 1)->walk);
 }
 
+// A lot left with none of its cars parked was won, so the game keeps no such snapshot; one made by hand still restores
+// as the full level, and pays for the one that was left.
+TEST_F(LevelTest, AnEmptySnapshotBuildsTheWholeLevelAndPaysForTheOneLeft) {
+  EnterLot(kThreeCars);
+  Data().SetSaveTempCars({});
+  Data().SetSaveTemp(true);
+  const Handle<Lot> old = Lot::Current();
+  SceneMgr::Instance->ToMainScene();
+  WaitUntil([&] { return !old && Lot::Current(); });
+  Uncover();
+  EXPECT_EQ(Data().GetCoin(), 200);
+  EXPECT_EQ(TheLot().CarsLeft(), 3);
+  EXPECT_FALSE(Data().GetSaveTemp());
+}
+
 TEST_F(LevelTest, ALevelWhoseFileCannotBeReadOnTheWayBackIsPassedOver) {
   const struct {
     const char* what;
