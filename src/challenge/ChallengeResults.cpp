@@ -44,7 +44,16 @@ void ChallengeResults::ShowMedals(int medals, std::string_view captionEnding) co
 void ChallengeResults::SeeAd() {
   if (m_payout->Taken()) return;
   m_wheel->Stop();
-  MyPlatformUtils::PlayVideo(*this, ChallengeVideo(MyAdType2::CoinInWin), [this] { PayVideo(m_wheel->Amount()); });
+  MyPlatformUtils::PlayVideo(*this, ChallengeVideo(MyAdType2::CoinInWin), [this] {
+    const int coins = m_wheel->Amount();
+    if (Pay(*m_rtBtnVideo, coins)) ToastUtils::Tips(fmt::format("恭喜获得{}金币", coins));
+  });
+}
+
+bool ChallengeResults::Pay(const Node& button, int coins) {
+  if (!m_payout->Fly(button.Position(), [this] { Leave(); })) return false;
+  SceneRoot::Current()->Prize().Pay(coins);
+  return true;
 }
 
 }  // namespace Quarvel

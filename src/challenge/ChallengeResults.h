@@ -1,5 +1,6 @@
-// What the results screens of a lot and of a grid puzzle share: medals, prize and wheel (ui/challenge/Results). A
-// screen pays through `m_payout`, and so only once.
+// What the results screens of a lot and of a grid puzzle share: medals, prize and wheel (ui/challenge/Results). The
+// win has stored the prize already (the scene's WinPrize): a screen pays through `Pay`, which shows the coins arriving,
+// grants what a video adds, and leaves; and so only once.
 #pragma once
 
 #include "screens/reward/CoinPayout.h"
@@ -12,8 +13,8 @@ class Text;
 
 class ChallengeResults : public Component {
  protected:
-  /// The video has been watched; `coins` is what the wheel stopped at.
-  virtual void PayVideo(int coins) = 0;
+  /// Back to the main scene, once the coins have arrived.
+  virtual void Leave() = 0;
 
   /// A screen that overrides these calls them first.
   void Bind(Fields& fields) override;
@@ -21,8 +22,10 @@ class ChallengeResults : public Component {
   void OnFirstFrame() override;
 
   void ShowMedals(int medals, std::string_view captionEnding) const;
-  /// Stops the wheel for good, and asks for the video.
+  /// Stops the wheel for good, and asks for the video, which pays what the wheel stopped at.
   void SeeAd();
+  /// Pays `coins` of the prize, with the coins flying from `button`, then leaves. False when the screen has paid.
+  bool Pay(const Node& button, int coins);
 
   int baseNums = 0;
   Handle<CoinPayout> m_payout;

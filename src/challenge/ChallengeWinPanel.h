@@ -13,11 +13,7 @@ class ChallengeWinPanel : public ChallengeResults {
 
  protected:
   void Bind(Fields& fields) override;
-  void PayVideo(int coins) override;
-
- private:
-  void NoSeeAd();
-  static void ReturnMain();
+  void Leave() override;
 };
 
 }  // namespace Quarvel

@@ -3,14 +3,8 @@
 #include "challenge/ChallengeLoadingPanel.h"
 #include "challenge/CurrentChallenge.h"
 #include "core/Core.h"
-#include "screens/reward/Rewards.h"
 
 namespace Quarvel::Hrd {
-namespace {
-
-void Leave() { ChallengeLoadingPanel::LeaveForMainScene(UIType::Pop); }
-
-}  // namespace
 
 void HrdWinLayer2::Bind(Fields& fields) {
   ChallengeResults::Bind(fields);
@@ -24,18 +18,14 @@ void HrdWinLayer2::OnFirstFrame() {
   ShowMedals(m_stars, "");
 }
 
-bool HrdWinLayer2::PlayCoinAnim(Vec3 pos) { return m_payout->Fly(pos, Leave); }
-
-void HrdWinLayer2::PayVideo(int coins) {
-  if (!PlayCoinAnim(m_rtBtnVideo->Position())) return;
-  SceneRoot::Current()->Prize().Pay(coins);
-  ToastUtils::Tips(fmt::format("恭喜获得{}金币", coins));
+bool HrdWinLayer2::PlayCoinAnim(Vec3 pos) {
+  return m_payout->Fly(pos, [this] { Leave(); });
 }
 
+void HrdWinLayer2::Leave() { ChallengeLoadingPanel::LeaveForMainScene(UIType::Pop); }
+
 void HrdWinLayer2::Btn_Claim() {
-  if (!PlayCoinAnim(m_rtBtnClaim->Position())) return;
-  ToastUtils::Tips(fmt::format("恭喜获得 {} 金币", baseNums));
-  SceneRoot::Current()->Prize().Pay(baseNums);
+  if (Pay(*m_rtBtnClaim, baseNums)) ToastUtils::Tips(fmt::format("恭喜获得 {} 金币", baseNums));
 }
 
 }  // namespace Quarvel::Hrd

@@ -1,5 +1,5 @@
-// The results of a grid puzzle. It shows the stars that the win has stored, reports the pass itself, and pays before
-// the coins fly.
+// The results of a grid puzzle. It shows the stars and the prize that the winning slide has stored, reports the pass
+// itself, and adds what a video adds.
 #pragma once
 
 #include "challenge/ChallengeResults.h"
@@ -16,7 +16,7 @@ class HrdWinLayer2 : public ChallengeResults {
  protected:
   void Bind(Fields& fields) override;
   void OnFirstFrame() override;
-  void PayVideo(int coins) override;
+  void Leave() override;
 
  private:
   void Btn_Claim();
