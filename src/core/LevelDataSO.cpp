@@ -33,10 +33,21 @@ void from_json(const Json& json, LevelDataSO& data) {
   if (data.LeftDownRoadList.size() != 2) throw AssetError("LeftDownRoadList must hold two points");
 }
 
+int LevelDataSO::CarsInLists() const {
+  const std::size_t cars = carSmallRightList.size() + carSmallDownList.size() + carMidRightList.size() +
+                           carMidDownList.size() + carBigRightList.size() + carBigDownList.size();
+  return static_cast<int>(cars);
+}
+
 std::shared_ptr<const LevelDataSO> LevelDataCache::Get(int level) {
   const int file = DontDestroy::CalculateLoadedLevel(level);
   if (const auto found = m_records.find(file); found != m_records.end()) return found->second;
-  auto record = std::make_shared<const LevelDataSO>(ReadJson<LevelDataSO>(fmt::format("{}/lv_{}", m_folder, file)));
+  const std::string path = fmt::format("{}/lv_{}", m_folder, file);
+  auto record = std::make_shared<const LevelDataSO>(ReadJson<LevelDataSO>(path));
+  // The lot goes by the cars it has; a count that disagrees is a damaged file, but the level can still be played.
+  if (record->allCarNums != record->CarsInLists()) {
+    Log::Error("{}.json 已损坏：allCarNums 为 {}，而关卡有 {} 辆车", path, record->allCarNums, record->CarsInLists());
+  }
   if (m_records.size() == m_capacity) m_records.clear();
   return m_records[file] = std::move(record);
 }

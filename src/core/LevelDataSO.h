@@ -52,8 +52,13 @@ struct LevelDataSO {
   Points carSpaceUpList, carSpaceDownList;
   /// One route for each pedestrian; an empty route makes none.
   std::vector<Points> humanList;
+  /// What the file says of its cars. The lot counts the cars it places (`CarsInLists`); a file that disagrees is
+  /// named in the log when it is read.
   int allCarNums = 0;
   MainGameConfig config;
+
+  /// The cars of the six lists.
+  int CarsInLists() const;
 };
 
 /// Also serves a record inside another file (see save/Json.h). Throws for a record without its ring road.

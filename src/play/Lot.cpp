@@ -22,7 +22,7 @@ void Lot::Build(int number, std::shared_ptr<const LevelDataSO> record) {
   if (nowLevelObj) nowLevelObj->Destroy();
   if (!std::exchange(firstEnterGame, false)) MyPlatformUtils::TriggerGC();
 
-  nowCarNums = record->allCarNums;
+  nowCarNums = 0;
   m_attempt = Attempt::Playing;
   m_celebrated = false;
   m_nextLoss.reset();
@@ -31,7 +31,11 @@ void Lot::Build(int number, std::shared_ptr<const LevelDataSO> record) {
   nowLevelObj = scene.place().AddChild(fmt::format("Level{}", number));
   m_scenery = nowLevelObj->Add<Scenery>(record, DataMgr::Instance->GetTerrainType());
   m_builder = nowLevelObj->Add<LotBuilder>(std::move(record), *m_scenery);
-  m_builder->PlaceCars([this](const std::vector<Car*>& cars) { SetAllCarId(cars); });
+  // One count decides both the win and its celebration: that of the cars placed.
+  m_builder->PlaceCars([this](const std::vector<Car*>& cars) {
+    SetAllCarId(cars);
+    nowCarNums = static_cast<int>(cars.size());
+  });
 }
 
 void Lot::AdjustCamera(const Viewpoint& viewpoint) const {

@@ -2,6 +2,7 @@
 
 #include "ChallengeTest.h"
 #include "challenge/CurrentChallenge.h"
+#include "challenge/lot/ChallengeMainPanel.h"
 #include "engine/render/Camera.h"
 #include "levels/CameraFit.h"
 #include "levels/Picture.h"
@@ -186,7 +187,8 @@ TEST_F(ChallengeLotTest, FewerStepsEarnMoreMedals) {
 }
 
 TEST_F(ChallengeLotTest, TheClockStartsWithTheFirstMoveAndDecidesTheMedals) {
-  Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 600, .twoMedals = 30, .threeMedals = 10});
+  // Two seconds more than the player took would cost a medal.
+  Enter(kPair, {.kind = ChallengeLimits::kTime, .limit = 600, .twoMedals = 13, .threeMedals = 10});
   Wait(60);
   EXPECT_TRUE(HasText("时间:10:00") && !HasText("步数") && !CanPress("AddWalkBtn"));
   EXPECT_EQ(World::Instance().Root().Find("nowJumpCoin"), nullptr) << "the street coin belongs to the main lot";
@@ -194,6 +196,8 @@ TEST_F(ChallengeLotTest, TheClockStartsWithTheFirstMoveAndDecidesTheMedals) {
   WaitUntil([] { return HasText("时间:09:49"); });
   ClearPair();
   EXPECT_EQ(State(1), 2) << "11 seconds: the clock stops once the lot is clear";
+  Wait(5);
+  EXPECT_EQ(ChallengeMainPanel::Instance->CheckMedal(), 2) << "the clock stands through the ribbon and the results";
   EXPECT_THAT(reports, Contains(AllOf(HasSubstr("start_level"), HasSubstr(R"("gameplay_id":2)"))).Times(1));
   EXPECT_THAT(reports, Contains(AllOf(HasSubstr("pass_level"), HasSubstr(R"("gameplay_id":2)"))).Times(1));
 }

@@ -49,6 +49,8 @@ class LevelTest : public LotTest {
 };
 
 TEST_F(LevelTest, TheTutorialLeadsANewPlayerToTheFirstWin) {
+  // From a swipe until the car has turned onto the road.
+  constexpr double kToTheRoad = 1.5;
   StartInMainScene();
   EXPECT_FALSE(Shows("ArrowPop")) << "not before the camera has arrived";
   Uncover();
@@ -63,12 +65,20 @@ TEST_F(LevelTest, TheTutorialLeadsANewPlayerToTheFirstWin) {
     EXPECT_LT(glm::distance(View::Flipped(Canvas::ToScreen(arrow->Position())), PointOf(car->Position())), 1);
     EXPECT_GT(glm::dot(arrow->At("Arrow").Up(), Vec3{direction.x, direction.z, 0}), 0.99f);
     Swipe(car, direction);
-    WaitUntil([&] { return !arrow; });
+    // The arrow goes as the car turns onto the road, the last one's too, though the win has stored the next level.
+    WaitUntil([&] { return !arrow; }, kToTheRoad);
   }
   EXPECT_FALSE(Shows("ArrowPop"));
+  EXPECT_EQ(Pref("LevelSign"), 2);
+  ASSERT_GT(TheLot().CarsLeft(), 0);
+  // The tasks count the cars still on the road with the win, in the save.
+  const nlohmann::json tasks = nlohmann::json::parse(Pref<std::string>("Pref_Task"));
+  for (const char* period : {"dailyTaskVO", "weeklyTaskVO"}) {
+    EXPECT_EQ(tasks[period]["smallCar"], 1) << period;
+    EXPECT_EQ(tasks[period]["midCar"], 3) << period;
+  }
 
   WaitUntil([] { return TheLot().CarsLeft() == 0; });
-  EXPECT_EQ(Pref("LevelSign"), 2);
   EXPECT_EQ(Data().GetWinningStreakMax(), 1);
   EXPECT_EQ(Data().GetDailyTaskValue(0), 1);
   EXPECT_EQ(Data().GetDailyTaskValue(1), 3);
@@ -197,19 +207,42 @@ TEST_F(LevelTest, ALevelLeftWithAllItsCarsOnTheRoadIsWonOnce) {
   EXPECT_EQ(Home().nowWalk, SceneRoot::Current()->GetLevelData(kDrawnLevel + 1)->walk);
 }
 
-// A lot left with none of its cars parked was won, so the game keeps no such snapshot; one made by hand still restores
-// as the full level, and pays for the one that was left.
-TEST_F(LevelTest, AnEmptySnapshotBuildsTheWholeLevelAndPaysForTheOneLeft) {
-  EnterLot(kThreeCars);
-  Data().SetSaveTempCars({});
-  Data().SetSaveTemp(true);
-  const Handle<Lot> old = Lot::Current();
-  SceneMgr::Instance->ToMainScene();
-  WaitUntil([&] { return !old && Lot::Current(); });
-  Uncover();
-  EXPECT_EQ(Data().GetCoin(), 200);
-  EXPECT_EQ(TheLot().CarsLeft(), 3);
-  EXPECT_FALSE(Data().GetSaveTemp());
+TEST_F(LevelTest, ACarThatTheItemDrivesOutStaysGoneWhenTheLevelIsLeft) {
+  EnterLot(kThreeCars, {.time = 60, .walk = 9});
+  Swipe(CarAt(1, 1), kRightwards);
+  WaitForRest();
+  Press("removeCarBtn");
+  Press("免费使用");
+  FinishVideo();
+  ASSERT_EQ(TheLot().Cars().size(), 3) << "the car is still on its way out";
+  LeaveAndComeBack();
+  EXPECT_EQ(TheLot().CarsLeft(), 2);
+  EXPECT_TRUE(HasText("步数:8")) << "the item gives no step back";
+}
+
+// The lot's count of cars is that of the cars it places. A file that counts more would leave the player stuck after
+// the last car, one that counts fewer would celebrate with a car still parked.
+TEST_F(LevelTest, ALotGoesByItsOwnCarsWhateverItsFileSays) {
+  for (const int said : {2, 4}) {
+    SCOPED_TRACE(said);
+    DrawLevel(kThreeCars);
+    Levels::Json record = Levels::LevelRecord(Levels::ParsePicture(kThreeCars), kDrawnLevel, kGenerous);
+    record["allCarNums"] = said;
+    WriteAsset(fmt::format("levels/lv_{}.json", kDrawnLevel), record.dump());
+    EnterLevel(kDrawnLevel);
+    EXPECT_EQ(log.TakeErrors("allCarNums"), 1);
+    EXPECT_EQ(TheLot().CarsLeft(), 3);
+
+    Swipe(CarAt(11, 1), kUpwards);
+    Swipe(CarAt(1, 5), kLeftwards);
+    WaitUntil([] { return TheLot().Cars().size() == 1; }, 20);
+    Wait(2);
+    EXPECT_FALSE(Shows("WinPanel") || Shows("ColorRibborn"));
+    Swipe(CarAt(1, 1), kRightwards);
+    WaitForScreen("WinPanel");
+    EXPECT_TRUE(TheLot().Cars().empty());
+    Stop();
+  }
 }
 
 TEST_F(LevelTest, ALevelWhoseFileCannotBeReadOnTheWayBackIsPassedOver) {

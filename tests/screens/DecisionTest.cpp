@@ -4,6 +4,7 @@
 #include "save/LocalTaskVO.h"
 #include "screens/hub/RandomCoin.h"
 #include "screens/level/LevelScreens.h"
+#include "screens/race/TimeRace.h"
 #include "screens/ranks/RankScores.h"
 
 namespace Quarvel {
@@ -29,6 +30,15 @@ class DecisionTest : public LoopTest {
     return button && button->interactable;
   }
 
+  /// Each control is in view, and rests.
+  static void ExpectEveryControlRests() {
+    for (const char* name : kControls) {
+      const std::optional<View::Target> button = Driver::FindButton(name);
+      ASSERT_TRUE(button) << name << " is not in view";
+      EXPECT_FALSE(button->interactable) << name;
+    }
+  }
+
   /// Every control of the display and its hub that leads away, covers the lot or pays.
   static constexpr std::array kControls{"challengeBtn", "SkinBtn",    "DailyTaskBtn", "btn_rank",   "btn_fuli",
                                         "timeCrossBtn", "SignInBtn",  "StopBtn",      "BuildBtn",   "CoinPanel",
@@ -37,6 +47,7 @@ class DecisionTest : public LoopTest {
 
 TEST_F(DecisionTest, ALotWithNoCarParkedIsWonThereAndThenWhateverTheClockSays) {
   // Two seconds run out while the car is still on the road; the street coin and the coin bubble are out by then.
+  SetPref("TimeCorssStateSign", CrossState::kOffered);
   Play(21, {.time = 2, .walk = 99});
   Wait(RandomCoin::kWaitSeconds + 1);
   ASSERT_TRUE(Interactable("Btn_RandomCoin"));
@@ -50,12 +61,10 @@ TEST_F(DecisionTest, ALotWithNoCarParkedIsWonThereAndThenWhateverTheClockSays) {
   EXPECT_EQ(TextAt("HomePanel/CoinPanel"), "1000") << "the win's coins show as they fly in";
   EXPECT_EQ(DataMgr::Instance->GetLocalTaskVO().weeklyTaskVO.finishLevel, 1);
   EXPECT_EQ(RankScores::Of(RankList::Today), 1);
-  for (const char* name : kControls) EXPECT_FALSE(Interactable(name)) << name;
+  ExpectEveryControlRests();
 
   // The street coin goes, and the item would find no car to remove.
-  const Node& coin = NodeAt("nowJumpCoin/金币");
-  EXPECT_FALSE(coin.Active());
-  Drive().Tap(PointOf(coin.Position()));
+  EXPECT_FALSE(NodeAt("nowJumpCoin/金币").Active());
   LevelScreens::OpenItemPop("ItemRemoveCarPop");
   EXPECT_TRUE(HasText("已经没有可以移走的车了!"));
   Wait(1);
@@ -71,34 +80,73 @@ TEST_F(DecisionTest, ALotWithNoCarParkedIsWonThereAndThenWhateverTheClockSays) {
   EXPECT_EQ(Coins(), 1215);
 }
 
-TEST_F(DecisionTest, LeavingOrQuittingWhileTheLastCarDrivesOutKeepsTheWholeWin) {
-  Play(21);
-  ClearTheLot();
-  for (const char* away : {"BuildBtn", "challengeBtn"}) {
-    const std::optional<View::Target> button = Driver::FindButton(away);
-    ASSERT_TRUE(button);
-    Drive().Tap(button->rect.Center());
+// Nothing covers the coin while the scene is left or the lot is won, so the lot itself must refuse the tap once the
+// attempt is over; here the attempt is ended by hand, with nothing over the lot.
+TEST_F(DecisionTest, TheStreetCoinAnswersATapOnlyWhileTheAttemptIsInPlay) {
+  for (const bool inPlay : {true, false}) {
+    SCOPED_TRACE(inPlay ? "in play" : "over");
+    Play(21);
+    const Node& coin = NodeAt("nowJumpCoin/金币");
+    WaitUntil([&] { return coin.Active(); }, 40);
+    if (!inPlay) TheLot().GiveUp();
+    Drive().Tap(PointOf(coin.Position()));
+    Wait(0.5);
+    EXPECT_EQ(Shows("HumanCoinPanel"), inPlay);
+    Stop();
   }
-  Wait(0.5);
-  EXPECT_EQ(Scene(), "Main");
-  EXPECT_FALSE(Shows("ChallengePanel"));
+}
 
-  DrawLevel(kOneCar, kGenerous, 23);
-  DrawLevel(kOneCar, kGenerous, 22);
-  Restart();
-  EXPECT_EQ(Pref("LevelSign"), 22);
-  EXPECT_EQ(Pref("winningStreakSign"), 3);
-  EXPECT_EQ(Coins(), 1215);
-  EXPECT_EQ(DataMgr::Instance->GetLocalTaskVO().weeklyTaskVO.finishLevel, 1);
-  EXPECT_EQ(RankScores::Of(RankList::Today), 1);
+// The hub's ways out rest while the last car drives out; should the scene go all the same, or the game be closed, the
+// win is whole, and the cars still on the road count for nothing more.
+TEST_F(DecisionTest, LeavingOrQuittingWhileTheLastCarDrivesOutKeepsTheWholeWin) {
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "quit" : "left for the city");
+    SetPref("CoinSign", 1000);
+    SetPref("winningStreakSign", 2);
+    Play(21);
+    const LocalWeeklyTaskVO before = DataMgr::Instance->GetLocalTaskVO().weeklyTaskVO;
+    const int todaysWins = RankScores::Of(RankList::Today);
+    ClearTheLot();
+    for (const char* away : {"BuildBtn", "challengeBtn"}) {
+      const std::optional<View::Target> button = Driver::FindButton(away);
+      ASSERT_TRUE(button);
+      Drive().Tap(button->rect.Center());
+    }
+    Wait(0.5);
+    EXPECT_EQ(Scene(), "Main");
+    EXPECT_FALSE(Shows("ChallengePanel"));
+    ASSERT_FALSE(TheLot().Cars().empty()) << "the car is still on its way out";
 
-  // The next level is a level like any other.
-  TapToStart();
-  Win();
-  Press("startBtn");
-  CloseVideo();
-  ExpectLevelStarts(23);
-  EXPECT_EQ(Coins(), 1215 + 220);
+    DrawLevel(kOneCar, kGenerous, 23);
+    DrawLevel(kOneCar, kGenerous, 22);
+    if (quit) {
+      Restart();
+    } else {
+      SceneMgr::Instance->ToBuildScene();
+      WaitForScene("Build");
+      Wait(3);
+      SceneMgr::Instance->ToMainScene();
+      WaitForScene("Main");
+      Wait(1);
+    }
+    EXPECT_EQ(Pref("LevelSign"), 22);
+    EXPECT_EQ(Pref("winningStreakSign"), 3);
+    EXPECT_EQ(Coins(), 1215);
+    const LocalWeeklyTaskVO& week = DataMgr::Instance->GetLocalTaskVO().weeklyTaskVO;
+    EXPECT_EQ(week.finishLevel, before.finishLevel + 1);
+    EXPECT_EQ(week.GetTotal(), before.GetTotal() + 1) << "the car on the road counted once, with the win";
+    EXPECT_EQ(RankScores::Of(RankList::Today), todaysWins + 1);
+
+    // The next level is a level like any other.
+    TapToStart();
+    EXPECT_EQ(TheLot().CarsLeft(), 1);
+    Win();
+    Press("startBtn");
+    CloseVideo();
+    ExpectLevelStarts(23);
+    EXPECT_EQ(Coins(), 1215 + 220);
+    Stop();
+  }
 }
 
 TEST_F(DecisionTest, ALossHoldsTheAttemptAndARevivedLotThatWasClearedMeanwhileIsWon) {
@@ -216,6 +264,15 @@ TEST_P(DecisionSweepTest, EveryAttemptEndsWonOrLostAndAWinPaysOnce) {
   }
   RecordProperty("won", won);
   RecordProperty("lost", lost);
+  EXPECT_EQ(won + lost, 60);
+  if (seconds == 1) {
+    // The race that the sweep is for: the clock ends before the car has left its bay on some frames, after on others.
+    EXPECT_GT(won, 0);
+    EXPECT_GT(lost, 0);
+  } else {
+    EXPECT_EQ(won, 60)
+        << "a clock that runs out once the car has left its bay, as it drives or is counted off, loses nothing";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, DecisionSweepTest, testing::Values(1, 2, 3, 4, 5));

@@ -164,8 +164,9 @@ void HomePanel::SaveAllCar() const {
   data.SetSaveTempCars(LevelMgr::Instance->GetAllInParkMoveData(moving));
   data.tempTime = nowTime;
   data.tempWalk = nowWalk + moving;
-  if (data.GetSaveTempCars().empty()) data.SetLevel(data.GetLevel() + 1);
-  data.SetSaveTemp(true);
+  // A lot in play has a car parked, or it would have been won; one left while its loss was shown, with every car
+  // gone meanwhile, is played anew.
+  data.SetSaveTemp(!data.GetSaveTempCars().empty());
   // The scene takes a moment to go, in which the last cars on the road must not win the level a second time.
   LevelMgr::Instance->GiveUp();
 }

@@ -19,8 +19,6 @@ namespace Quarvel {
 namespace {
 
 constexpr float kPadStandBack = 10;
-/// For a level that was left with all its cars on the road, in place of the win screen's coins.
-constexpr int kLeftEmptyCoins = 200;
 
 bool InTutorial() { return DataMgr::Instance->GetLevel() == Tutorial::kTutorialLevel; }
 
@@ -36,7 +34,10 @@ void LevelMgr::OnCreate() {
 void LevelMgr::LoadLevel() {
   PassUnreadableLevels();
   const int level = DataMgr::Instance->GetLevel();
-  if (InTutorial()) MyPlatformUtils::UploadScore();
+  // The win stores the next level at once, while the lot's last cars are still on their way: the tutorial belongs
+  // to the level that was built.
+  m_inTutorial = InTutorial();
+  if (m_inTutorial) MyPlatformUtils::UploadScore();
   std::shared_ptr<const LevelDataSO> record = App::instance->GetLevelData(level);
   if (DataMgr::Instance->GetSaveTemp()) record = GetNewLevelData(std::move(record));
   Build(DontDestroy::CalculateLoadedLevel(level), std::move(record));
@@ -67,9 +68,8 @@ void LevelMgr::PassUnreadableLevels() {
       continue;
     }
     if (level == first) return;
-    // Cars kept of an interrupted level belong to the one passed over. A level left with none is the one before, and
-    // is still paid for in the next build.
-    if (!data.GetSaveTempCars().empty()) data.SetSaveTemp(false);
+    // Cars kept of an interrupted level belong to the one passed over.
+    data.SetSaveTemp(false);
     data.SetLevel(level);
     const int last = level - 1;
     const std::string passed = last == first ? fmt::format("第{}关", first) : fmt::format("第{}至{}关", first, last);
@@ -89,15 +89,21 @@ void LevelMgr::ShowTutorial(int level) {
   if (level == Tutorial::kTutorialLevel) m_tutorial.PlanForLevel1(Cars());
 }
 
-bool LevelMgr::MaySwipe(const Car& car) const { return car.courseAlive || !InTutorial(); }
+bool LevelMgr::MaySwipe(const Car& car) const { return car.courseAlive || !m_inTutorial; }
 
 void LevelMgr::OnCarReachedLane(Car& car) {
-  if (!InTutorial()) return;
+  if (!m_inTutorial) return;
   car.RemoveArrow();
   m_tutorial.ChangeCarShowArrow();
 }
 
+// A car driven out counts for the tasks as it goes; those still on their way when the lot is won have counted with
+// the win.
 void LevelMgr::OnCarGone(const Car& car) {
+  if (!IsWon()) CountForTasks(car);
+}
+
+void LevelMgr::CountForTasks(const Car& car) {
   constexpr std::array kCounters{&LocalTaskVO::AddBigCar, &LocalTaskVO::AddMidCar, &LocalTaskVO::AddSmallCar};
   (DataMgr::Instance->GetLocalTaskVO().*kCounters[static_cast<int>(car.carScale)])(1);
 }
@@ -118,6 +124,9 @@ void LevelMgr::OnWon(bool skipped) {
   if (streak > data.GetWinningStreakMax()) data.SetWinningStreakMax(streak);
   SceneRoot::Current()->Prize().Store(WonLevel::BaseCoins(streak));
   data.GetLocalTaskVO().AddFinishLevel(1);
+  for (const Car* car : Cars()) {
+    if (std::ranges::find(GetInParkCarList(), car, &Handle<Car>::Get) == GetInParkCarList().end()) CountForTasks(*car);
+  }
   data.SaveTaskData();
   RankScores::CountWin();
   m_raceWin = RaceAwards::Count();
@@ -157,8 +166,12 @@ void LevelMgr::DropCelebration() {
 std::vector<CarTempData> LevelMgr::GetAllInParkMoveData(int& otherWalk) {
   otherWalk = 0;
   std::vector<CarTempData> parked;
-  for (Car* car : Cars()) {
-    if (car->parkState != CarParkState::InPark) continue;
+  // A car that the remove-car item drives out is no longer parked, though it has not reached the edge yet: it stays
+  // gone, and gives back no step.
+  const std::vector<Handle<Car>> inPark = GetInParkCarList();
+  for (const Handle<Car>& handle : inPark) {
+    Car* car = handle.Get();
+    if (!car || car->parkState != CarParkState::InPark) continue;
     if (car->isMove) {
       ++otherWalk;
       ReturnToLastStop(*car);
@@ -183,12 +196,6 @@ void LevelMgr::ReturnToLastStop(Car& car) const {
 std::shared_ptr<const LevelDataSO> LevelMgr::GetNewLevelData(std::shared_ptr<const LevelDataSO> data) {
   DataMgr& model = *DataMgr::Instance;
   const std::vector<CarTempData>& saved = model.GetSaveTempCars();
-  if (saved.empty()) {
-    model.AddCoin(kLeftEmptyCoins);
-    model.SetSaveTemp(false);
-    return data;
-  }
-
   const auto restored = std::make_shared<LevelDataSO>(*data);
   restored->allCarNums = static_cast<int>(saved.size());
   for (const CarList& list : kCarLists) {

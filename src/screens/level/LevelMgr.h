@@ -55,10 +55,14 @@ class LevelMgr : public Lot {
   static void PassUnreadableLevels();
   void PlaceCamera(int level);
   void ReturnToLastStop(Car& car) const;
+  /// One more car of its size driven out, for the day's and the week's tasks.
+  static void CountForTasks(const Car& car);
   /// Whatever is being played between the win and its screen stops, and nothing follows.
   void DropCelebration();
 
   Tutorial m_tutorial;
+  /// The level built is the tutorial's.
+  bool m_inTutorial = false;
   std::string nowAfterChangeSceneType;
   /// Counted with the win, played before its screen.
   RaceWin m_raceWin;
