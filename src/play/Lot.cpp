@@ -78,6 +78,8 @@ void Lot::OnLotCleared() {
 
 void Lot::Win(bool skipped) {
   m_attempt = Attempt::Won;
+  // The dialogs go first, so that none hands the lot back to play after the win has held it.
+  won();
   OnWon(skipped);
 }
 

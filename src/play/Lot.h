@@ -32,6 +32,8 @@ class Lot : public Component, public LotRegistry {
 
   /// Whoever listens opens the fail dialog.
   Signal<const Loss&> lost;
+  /// The lot has just been won, before anything of the win is stored: every offer made to the attempt withdraws.
+  Signal<> won;
   Signal<> streetCoinTapped;
 
   // The attempt. It has one outcome at a time: it is won from the moment that no car is left parked, and a loss holds

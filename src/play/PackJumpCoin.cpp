@@ -20,6 +20,7 @@ void PackJumpCoin::Bind(Fields& fields) {
 void PackJumpCoin::Init() {
   up = true;
   nowShouldShow = false;
+  m_resting = false;
   realObj->SetActive(false);
   Log::Info("金币被初始化");
   AppearLater();
@@ -38,13 +39,14 @@ void PackJumpCoin::OnDisable() {
 void PackJumpCoin::Hide() { realObj->SetActive(false); }
 
 void PackJumpCoin::Rest() {
+  m_resting = true;
   m_appearing.Stop();
   nowShouldShow = false;
   Hide();
 }
 
 void PackJumpCoin::AppearLater() {
-  if (m_appearing.Running()) return;
+  if (m_resting || m_appearing.Running()) return;
   m_appearing = After(kAppearSeconds, [this] {
     realObj->SetActive(true);
     nowShouldShow = true;

@@ -8,8 +8,9 @@ namespace Quarvel {
 
 class PackJumpCoin : public Component {
  public:
+  /// Hidden, and due to appear half a minute later: a new attempt.
   void Init();
-  /// Hides it for the rest of the attempt: the lot has been won.
+  /// Hides it for the rest of the attempt: the lot has been won. Until the next `Init`, nothing brings it back.
   void Rest();
 
  protected:
@@ -29,6 +30,7 @@ class PackJumpCoin : public Component {
   float speed = 0.05f;
   bool up = true;
   bool nowShouldShow = false;
+  bool m_resting = false;
   RoutineHandle m_appearing;
 };
 

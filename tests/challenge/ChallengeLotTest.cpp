@@ -54,6 +54,14 @@ constexpr std::string_view kQueue = R"(
   ............
 )";
 
+/// One car, which leaves some frames after it is swiped to the right.
+constexpr std::string_view kLone = R"(
+  ............
+  ....AAA.....
+  ....AAA.....
+  ............
+)";
+
 /// The cars, from left to right.
 constexpr int kA = 0, kB = 1, kC = 2;
 constexpr Vec2 kLeftwards{-80, 0}, kRightwards{80, 0};
@@ -194,10 +202,15 @@ TEST_F(ChallengeLotTest, TheClockStartsWithTheFirstMoveAndDecidesTheMedals) {
   EXPECT_EQ(World::Instance().Root().Find("nowJumpCoin"), nullptr) << "the street coin belongs to the main lot";
   Swipe(kA, kRightwards);
   WaitUntil([] { return HasText("时间:09:49"); });
-  ClearPair();
-  EXPECT_EQ(State(1), 2) << "11 seconds: the clock stops once the lot is clear";
+  Swipe(kB, kRightwards);
+  Swipe(kA, kLeftwards);
+  WaitUntil([] { return Lot::Current()->IsWon(); });
+  const std::string clock = TextAt("ChallengeMainPanel/timePar");
+  WaitForDialog("ChallengeWinPanel");
   Wait(5);
-  EXPECT_EQ(ChallengeMainPanel::Instance->CheckMedal(), 2) << "the clock stands through the ribbon and the results";
+  EXPECT_EQ(TextAt("ChallengeMainPanel/timePar"), clock) << "the clock stops once the lot is clear";
+  EXPECT_EQ(State(1), 2) << "11 seconds";
+  EXPECT_EQ(ChallengeMainPanel::Instance->CheckMedal(), 2) << "and so the medals that the results show";
   EXPECT_THAT(reports, Contains(AllOf(HasSubstr("start_level"), HasSubstr(R"("gameplay_id":2)"))).Times(1));
   EXPECT_THAT(reports, Contains(AllOf(HasSubstr("pass_level"), HasSubstr(R"("gameplay_id":2)"))).Times(1));
 }
@@ -317,6 +330,44 @@ TEST_F(ChallengeLotTest, ItemsHoldTheLimitAndGrantTheCataloguesAmounts) {
   }
   WaitForDialog("ChallengeWinPanel");
   EXPECT_EQ(State(1), 3) << "a removed car takes no step";
+}
+
+// An item is taken in the frames round the moment that the last car leaves its bay, while the lot's dialogs hold only
+// its clock: the offer, open or on its way, withdraws as the lot is won, and nothing is sold for the won lot.
+TEST_F(ChallengeLotTest, AnItemTakenAsTheLotIsWonIsWithdrawnAndSellsNothing) {
+  const ChallengeLimits limits{.kind = ChallengeLimits::kSteps, .limit = 6, .twoMedals = 3, .threeMedals = 1};
+  Enter(kLone, limits);
+  Swipe(kA, kRightwards);
+  int won = 0;
+  for (; !Lot::Current()->IsWon(); ++won) Drive().Frames(1);
+  Stop();
+
+  for (const auto& [button, dialog] :
+       {std::pair{"AddWalkBtn", "ItemAddWalkPop"}, {"RemoveCarBtn", "ItemRemoveCarPop"}}) {
+    for (const int frame : {0, won - 2, won - 1, won, won + 1}) {
+      SCOPED_TRACE(fmt::format("{} {}", button, frame));
+      SetPref("Pref_Challenge", "");
+      SetPref("CoinSign", kCoins);
+      Enter(kLone, limits);
+      const Vec2 item = Driver::FindButton(button).value().rect.Center();
+      Swipe(kA, kRightwards);
+      Drive().Frames(frame);
+      Drive().Tap(item);
+      bool overTheWin = false;
+      WaitUntil([&] {
+        overTheWin |= Lot::Current()->IsWon() && Shows(dialog);
+        return Shows("ChallengeWinPanel");
+      });
+      EXPECT_FALSE(overTheWin);
+      Wait(UIExtend::kPopInSeconds);
+      EXPECT_FALSE(Shows(dialog));
+      EXPECT_FALSE(Shows("ChallengeMainPanel")) << "the results alone";
+      EXPECT_TRUE(HostCalls("WatchVideo").empty() && HostCalls("WatchForceVideo").empty());
+      EXPECT_EQ(ChallengeMainPanel::Instance->GetNowWalk(), limits.limit - 1);
+      EXPECT_EQ(State(1), 3);
+      Stop();
+    }
+  }
 }
 
 TEST_F(ChallengeLotTest, AClosedItemVideoLeavesTheDialogToBeTriedAgainOrDeclined) {

@@ -1,6 +1,7 @@
 #include "PuzzleTest.h"
 
 #include "challenge/CurrentChallenge.h"
+#include "challenge/hrd/HrdInfoLayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -285,17 +286,53 @@ TEST_F(PuzzleTest, AnOfferOpenWhenTheAttemptIsDecidedGrantsNothing) {
   EXPECT_TRUE(Puzzle().Level().HasNormalCar());
   EXPECT_FALSE(Shows("hrd_RemoveCar"));
 
-  // The offer was opened during the winning slide.
+  // The winning slide begins in the frame in which the offer's video is asked for: the offer closes, and the video
+  // that ends afterwards adds nothing.
   Enter(kOpen, Steps(5));
+  Press("Btn_AddStep");
+  Press("Btn_Video");
+  ASSERT_TRUE(VideoPlaying());
+  for (const Handle<Hrd::HrdCar>& car : Puzzle().Level().Cars()) {
+    if (car->Id() == kAmbulance) car->LeftToRight();
+  }
+  EXPECT_FALSE(Shows("hrd_AddStep"));
+  FinishVideo();
+  AwaitResults();
+  EXPECT_EQ(Puzzle().InfoLayer().GetUsedStep(), 1);
+}
+
+// Back and the props are tapped in each frame of the winning slide: none answers, from the first frame on.
+TEST_F(PuzzleTest, TheWinningSlideRestsTheWayBackFromItsFirstFrame) {
+  StartGame();
+  WriteAsset(Hrd::HrdLevelInfo::PathOf(kId) + ".json", FileOf(kOpen, Steps(9)).dump());
+  Enter(kId);
   Flick(kAmbulance, kRightwards);
-  Time::SetScale(0);
-  Press("Btn_RemoveCar");
-  WaitForScreen("hrd_RemoveCar");
-  Time::SetScale(1);
-  Settle();
-  Drive().Frames(2);
-  EXPECT_TRUE(Puzzle().hasWin);
-  EXPECT_FALSE(Shows("hrd_RemoveCar"));
+  int slide = 0;
+  for (; Puzzle().carMoving; ++slide) Drive().Frames(1);
+  Stop();
+
+  for (const char* button : {"Btn_Back", "Btn_RemoveCar", "Btn_AddStep"}) {
+    for (int frame = 0; frame <= slide; frame += 4) {
+      SCOPED_TRACE(fmt::format("{} {}", button, frame));
+      SetPref("Pref_Challenge", "");
+      SetPref("CoinSign", kCoins);
+      Restart();
+      OpenList();
+      TapTile(kId, "unlockBtn");
+      WaitForScene("Hrd");
+      Settle();
+      const Vec2 point = Driver::FindButton(button).value().rect.Center();
+      Flick(kAmbulance, kRightwards);
+      Drive().Frames(frame);
+      Drive().Tap(point);
+      EXPECT_EQ(AwaitResults(), 3);
+      for (const char* screen : {"ChallengeLoadingPanel", "hrd_RemoveCar", "hrd_AddStep"}) {
+        EXPECT_FALSE(Shows(screen)) << screen;
+      }
+      EXPECT_EQ(Pref("CoinSign"), kCoins - kPrice + kPrize);
+      Stop();
+    }
+  }
 }
 
 TEST_F(PuzzleTest, RemovedCarsFreeTheirCellsAtOnceAndDriveOffUntilNoneIsLeft) {

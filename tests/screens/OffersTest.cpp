@@ -159,6 +159,49 @@ TEST_F(OffersTest, TheStreetCoinPaysWhatItShowsOrThriceThatForAVideo) {
   ExpectPlayable();
 }
 
+// The coin is tapped in the frames round the moment that the last car leaves its bay: its dialog, open or on its way,
+// goes with the win and pays nothing, and nothing brings the coin back before the next level.
+TEST_F(OffersTest, TheStreetCoinsDialogGoesWithTheWinAndTheCoinStaysAway) {
+  const auto streetCoin = [] { return PointOf(NodeAt("nowJumpCoin/金币").Position()); };
+  Play(30);
+  Wait(31);
+  SwipeCar(kLeftwards);
+  int won = 0;
+  for (; !TheLot().IsWon(); ++won) Drive().Frames(1);
+  Stop();
+
+  for (const int frame : {0, won - 2, won - 1, won, won + 1}) {
+    SCOPED_TRACE(frame);
+    SetPref("CoinSign", 0);
+    SetPref("winningStreakSign", 0);
+    Play(30);
+    Wait(31);
+    ASSERT_TRUE(NodeAt("nowJumpCoin/金币").Active());
+    SwipeCar(kLeftwards);
+    Drive().Frames(frame);
+    Drive().Tap(streetCoin());
+    bool overTheWin = false;
+    WaitUntil([&] {
+      overTheWin |= TheLot().IsWon() && Shows("HumanCoinPanel");
+      return Shows("WinPanel");
+    });
+    EXPECT_FALSE(overTheWin);
+    EXPECT_EQ(Coins(), 205) << "the win's coins alone";
+
+    // Asked back, the coin stays away for as long as the win screen stands.
+    EventMgr::Instance().Excute(EventType::RefreshHumanCoin);
+    Wait(31);
+    EXPECT_FALSE(NodeAt("nowJumpCoin/金币").Active());
+    Press("startBtn");
+    CloseVideo();
+    WaitForScreen("StartPanel");
+    Wait(1);
+    EXPECT_FALSE(Shows("HumanCoinPanel"));
+    EXPECT_EQ(Coins(), 205);
+    Stop();
+  }
+}
+
 TEST_F(OffersTest, TheCoinBubbleComesEveryFiveMinutesAndStaysForThree) {
   const auto bubbleShows = [] { return NodeAt("Btn_RandomCoin").Active(); };
   Play(2);

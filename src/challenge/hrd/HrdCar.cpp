@@ -93,6 +93,7 @@ bool HrdCar::Move(BeHitDir dir) {
     game.hrdTutorial->FinishTutorial();
   }
   game.SetMoved();
+  if (EndsOnTheExit(Stepped(m_index, dir, cells))) game.BeginWin();
   Start(Slide(dir, cells));
   return true;
 }
@@ -111,11 +112,15 @@ Routine HrdCar::Slide(BeHitDir dir, int cells) {
   if (!CheckGameWin()) Bump(dir);
 }
 
+bool HrdCar::EndsOnTheExit(Cell index) const {
+  const HrdLevelInfo& info = Board().LevelInfo();
+  return IsTargetCar() &&
+         Stepped(index, BeHitDir::LeftToRight, _carItem.width - 1) == Cell{info.outRowIndex, info.outColumnIndex};
+}
+
 bool HrdCar::CheckGameWin() {
   HrdGame& game = *HrdGame::Instance;
-  const HrdLevelInfo& info = Board().LevelInfo();
-  const Cell rightEnd = Stepped(m_index, BeHitDir::LeftToRight, _carItem.width - 1);
-  if (IsTargetCar() && rightEnd == Cell{info.outRowIndex, info.outColumnIndex}) {
+  if (EndsOnTheExit(m_index)) {
     game.Win(*this);  // which counts this step before it keeps the medals
   } else {
     game.InfoLayer().UseStep();

@@ -57,6 +57,8 @@ class HrdCar : public Component {
   Cell NextCell(BeHitDir dir) const;
   int FreeCells(BeHitDir dir) const;
   Vec3 PositionAt(Cell index) const;
+  /// Whether the ambulance, with its bottom left cell on `index`, stands on the exit.
+  bool EndsOnTheExit(Cell index) const;
   Routine Slide(BeHitDir dir, int cells);
   /// Also spends the slide's step.
   bool CheckGameWin();

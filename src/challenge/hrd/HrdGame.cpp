@@ -119,17 +119,22 @@ Routine HrdGame::RemoveCarAnim(Handle<HrdCar> car, Action callback) {
   callback();
 }
 
+void HrdGame::BeginWin() {
+  if (m_leaving || std::exchange(winning, true)) return;
+  m_infoLayer->HideAllBtn();
+  decided();
+}
+
 void HrdGame::Win(HrdCar& ambulance) {
   if (m_leaving) return;
+  BeginWin();
   hasWin = true;
   m_infoLayer->StopTimer();
-  m_infoLayer->HideAllBtn();
   m_infoLayer->UseStep();
   m_stars = CalculateResult();
   // The medals and the prize together, before the drive: the results only show them, and add what a video adds.
   DataMgr::Instance->SetChallengeLevelStateById(level, m_stars);
   Prize().Store(CurrentChallenge().getCoin);
-  decided();
   Start(CarMoveAnim(ambulance));
 }
 

@@ -35,22 +35,25 @@ class HrdGame : public SceneRoot {
   const Ref<Template>& GetTemplate(int tmxValue) const;
   const Ref<Material>& RandomCarTexture2d() const;
 
-  /// Neither won, lost nor being left.
-  bool Undecided() const { return !hasWin && !hasFailed && !m_leaving; }
+  /// Neither won, lost nor being left, and no winning slide under way.
+  bool Undecided() const { return !hasWin && !hasFailed && !m_leaving && !winning; }
   void StartTutoruial();
   /// The first call reports the start, and sets a time limit running.
   void SetMoved();
   /// Drives the car away, and destroys it before `callback`.
   Routine RemoveCarAnim(Handle<HrdCar> car, Action callback);
 
-  /// Counts the winning slide's step and keeps the medals that it earns, so that nothing can lose them; then the
-  /// ambulance drives out, and the results follow.
+  /// The ambulance has begun the slide that ends on the exit. From this frame the way back and the props rest, and any
+  /// offer of a prop closes: nothing leads away from the win, nor is sold for it.
+  void BeginWin();
+  /// At the end of that slide: counts its step and keeps the medals that it earns, so that nothing can lose them; then
+  /// the ambulance drives out, and the results follow.
   void Win(HrdCar& ambulance);
   /// The medals that a win earns now.
   int CalculateResult() const;
   /// Declares the loss.
   void ShowFailLayer();
-  /// The attempt has been won or lost. Any offer of a prop closes.
+  /// The attempt has been lost, or the winning slide has begun. Any offer of a prop closes.
   Signal<> decided;
   void Revive();
   /// Leaves for the main scene. Under the cover the puzzle is neither won nor lost.
@@ -58,6 +61,8 @@ class HrdGame : public SceneRoot {
 
   bool hasMoved = false;
   bool hasWin = false;
+  /// From the first frame of the winning slide.
+  bool winning = false;
   bool hasFailed = false;
   bool inTutorial = false;
   /// A slide, or the camera's flight, is under way.

@@ -42,7 +42,7 @@ void HrdLevel::LoadLevel(int level) {
   if (m_objRoot) m_objRoot->Destroy();
   _carList.clear();
   HrdGame& game = *HrdGame::Instance;
-  game.hasMoved = game.hasWin = game.hasFailed = game.inTutorial = false;
+  game.hasMoved = game.hasWin = game.winning = game.hasFailed = game.inTutorial = false;
   game.carMoving = true;
 
   _hrdLevelInfo = HrdLevelInfo::Load(level);

@@ -1,6 +1,7 @@
 #include "screens/items/HumanCoinPanel.h"
 
 #include "core/Core.h"
+#include "play/Lot.h"
 #include "screens/reward/Rewards.h"
 
 namespace Quarvel {
@@ -16,6 +17,14 @@ void HumanCoinPanel::Bind(Fields& fields) {
   fields("coinNumsTxt", coinNumsTxt);
   UIExtend::Excute(fields, "videoBtn", [this] { VideoGet(); });
   UIExtend::Excute(fields, "normalGetBtn", [this] { NormalGet(); });
+}
+
+void HumanCoinPanel::OnCreate() {
+  const Handle<Lot> lot = Lot::Current();
+  if (!lot) return;
+  // Decided while the dialog was on its way.
+  if (!lot->InPlay()) return GetNode().Destroy();
+  Listen(lot->won, [this] { GetNode().Destroy(); });
 }
 
 void HumanCoinPanel::OnFirstFrame() {

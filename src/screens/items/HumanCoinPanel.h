@@ -1,4 +1,5 @@
-// The reward for tapping the coin by the road: a few coins, or three times as many for a video. The level runs on.
+// The reward for tapping the coin by the road: a few coins, or three times as many for a video. The level runs on; the
+// offer goes with the win, as the coin does, and is not made to a lot that is no longer in play.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -14,6 +15,7 @@ class HumanCoinPanel : public Component {
 
  protected:
   void Bind(Fields& fields) override;
+  void OnCreate() override;
   void OnFirstFrame() override;
 
  private:

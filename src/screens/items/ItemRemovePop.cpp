@@ -21,7 +21,17 @@ void ItemRemovePop::Bind(Fields& fields) {
   UIExtend::Excute(fields, "refuseBtn", [this] { Close(); });
 }
 
-void ItemRemovePop::OnCreate() { LotDisplay::Current()->Cover(); }
+void ItemRemovePop::OnCreate() {
+  Lot& lot = *Lot::Current();
+  if (!lot.InPlay()) {
+    // Decided while the dialog was on its way. The opener hid the display: a won lot shows it until its results, and
+    // a lost one until its revive.
+    if (lot.IsWon()) LotDisplay::Current()->ShowSelf(true);
+    return GetNode().Destroy();
+  }
+  Listen(lot.won, [this] { Resume(); });
+  LotDisplay::Current()->Cover();
+}
 
 void ItemRemovePop::OnFirstFrame() {
   Rewards::CountOffer(*m_ImgIc);
@@ -50,6 +60,8 @@ void ItemRemovePop::Close() {
 }
 
 void ItemRemovePop::Grant() {
+  // Closes first: the car that it removes may be the last, and the win that follows holds the lot.
+  Resume();
   LotDisplay& display = *LotDisplay::Current();
   switch (homeFunctionType) {
     case HomeFunctionType::RemoveCar:
@@ -62,7 +74,6 @@ void ItemRemovePop::Grant() {
       display.AddTime(display.ItemSeconds());
       break;
   }
-  Resume();
 }
 
 void ItemRemovePop::Resume() const {

@@ -1,5 +1,6 @@
 // The offer of one item for a video, over either lot, which it holds meanwhile. From the third main level on, the first
-// refusal plays a forced video that grants the item all the same.
+// refusal plays a forced video that grants the item all the same. Nothing is sold for a lot that is no longer in play:
+// the offer withdraws when the lot is won beneath it, and is not made when it arrives after the lot was decided.
 #pragma once
 
 #include "engine/scene/Component.h"

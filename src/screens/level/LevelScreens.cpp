@@ -37,6 +37,7 @@ void OpenItemPop(std::string_view key) {
     ToastUtils::Tips("已经没有可以移走的车了!");
     return;
   }
+  if (!Lot::Current()->InPlay()) return;
   UIMgr::Current().Open(key, UIType::Pop);
   LotDisplay::Current()->ShowSelf(false);
 }

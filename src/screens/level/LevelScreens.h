@@ -12,7 +12,7 @@ void OpenWinPanel(std::function<void(Node&)> opened);
 /// Also for a pedestrian hit in a challenge lot.
 void OpenFailPanel(const Loss& loss);
 /// "ItemRemoveCarPop", "ItemAddWalkPop" or "ItemAddTimePop", over the hidden display of either lot. With no parked car
-/// left to remove, the first says so instead.
+/// left to remove, the first says so instead. Nothing opens over a lot that is won, lost or given up.
 void OpenItemPop(std::string_view key);
 void OpenHumanCoinPanel();
 
