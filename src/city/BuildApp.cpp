@@ -9,6 +9,10 @@ namespace Quarvel {
 void BuildApp::OnCreate() {
   SceneRoot::OnCreate();
   instance = this;
+  // Whatever changed the balance, a payment or free coins, every sign tells again what can be paid for.
+  Listen(DontDestroy::Instance->CoinChangeEvent, [this] {
+    if (m_buildMgr) m_buildMgr->CoinInsteadSign();
+  });
 }
 
 void BuildApp::OnSceneStart() {

@@ -76,6 +76,7 @@ bool BuildItem::CanAfford() const { return DataMgr::Instance->GetCoin() >= GetDa
 
 void BuildItem::FromStateProduce(bool downToUp) {
   m_showing.emplace();
+  m_signSaysAffordable.reset();
   if (state < kLocked || state > kBuildComplete) {
     Log::Error("建筑{}出现错误状态", GetNode().name);
   } else if (state <= 0) {
@@ -94,9 +95,16 @@ void BuildItem::ProducePlot() {
   Load(fmt::format("PackUnlockFloor_{}", GetData().buildLockType), [this](const Ref<Template>& source) {
     Instantiate(source, GetNode()).At("LockObj").SetActive(state == kLocked);
   });
-  if (state == kLocked) return;
-  Load(CanAfford() ? "PackBuildWaitCan" : "PackBuildWaitCannot",
-       [this](const Ref<Template>& source) { lockSign = Instantiate(source, GetNode()); });
+  if (state != kLocked) ProduceWaitingSign();
+}
+
+// The old sign stays until the new one has come, and the plot under it stays put.
+void BuildItem::ProduceWaitingSign() {
+  m_signSaysAffordable = CanAfford();
+  Load(*m_signSaysAffordable ? "PackBuildWaitCan" : "PackBuildWaitCannot", [this](const Ref<Template>& source) {
+    if (lockSign) lockSign->Destroy();
+    lockSign = Instantiate(source, GetNode());
+  });
 }
 
 void BuildItem::ProduceBuilding(bool downToUp) {
@@ -137,20 +145,19 @@ void BuildItem::DestroyUpSign() {
 
 void BuildItem::ProduceUpSign() {
   if (state == kBuildComplete) return;
+  m_signSaysAffordable = CanAfford();
   const auto hang = Owned(*this, [this](Node& sign) {
     DestroyUpSign();
     signObj = sign;
     sign.Add<UpSignControl>().StartMove(GetNode(), BuildMgr::GetOffSet(GetData().buildLockType));
   });
-  UIMgr::Current().AsyncLoadUIPopRes(CanAfford() ? "UpSignCan" : "UpSignCannot", UIType::Deep, *m_showing, hang);
+  UIMgr::Current().AsyncLoadUIPopRes(*m_signSaysAffordable ? "UpSignCan" : "UpSignCannot", UIType::Deep, *m_showing,
+                                     hang);
 }
 
 void BuildItem::RefreshUpSignState() {
-  if (signObj) {
-    ProduceUpSign();
-  } else if (lockSign) {
-    FromStateProduce(false);
-  }
+  if (!m_signSaysAffordable || *m_signSaysAffordable == CanAfford()) return;
+  state == 0 ? ProduceWaitingSign() : ProduceUpSign();
 }
 
 void BuildItem::BeClicked() {
@@ -205,8 +212,10 @@ void BuildItem::ShowExpress(int expressName, bool left) {
 
 Routine BuildItem::LaterMoveEvent(Action then) {
   SoundMgr::Instance->PlayZeroClick();
+  // A sign that the balance changes meanwhile comes at rest.
+  const Handle<Node> sign = lockSign;
   for (const float rise : {moveDownUpY, -moveDownUpY}) {
-    if (lockSign) lockSign->LocalMoveBy(kUp * rise, moveDownUpChangeTime);
+    if (sign) sign->LocalMoveBy(kUp * rise, moveDownUpChangeTime);
     co_await Seconds(moveDownUpChangeTime);
   }
   then();

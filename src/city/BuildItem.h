@@ -20,6 +20,8 @@ class BuildItem : public Component {
 
   int Id() const { return id; }
   int ShownState() const { return state; }
+  /// The upgrade sign of a building, or the waiting sign of a plot; null when the slot has none.
+  Node* Sign() const { return signObj ? signObj.Get() : lockSign.Get(); }
   const BuildData& GetData() const;
 
   void SetIdThenProduce(int buildId);
@@ -27,6 +29,7 @@ class BuildItem : public Component {
   void SetNewState(int newState);
   /// Opens a locked slot whose gates allow it, and says whether it did.
   bool SingleCheckFrontId();
+  /// Changes the sign when the balance now answers otherwise whether the next step can be paid for.
   void RefreshUpSignState();
   void BeClicked();
   /// Forgets a tap whose upgrade dialog has not opened yet, since another screen is opening over the city.
@@ -43,6 +46,7 @@ class BuildItem : public Component {
   void FromStateProduce(bool downToUp);
   void Load(std::string_view key, std::function<void(const Ref<Template>&)> loaded) const;
   void ProducePlot();
+  void ProduceWaitingSign();
   void ProduceBuilding(bool downToUp);
   void Swap(const Ref<Template>& model);
   void DestroyBuild();
@@ -61,6 +65,8 @@ class BuildItem : public Component {
   Handle<Node> lockSign;
   Handle<Node> activeObj;
   Handle<Node> signObj;
+  /// What the sign says, or will once it has come: that the next step can be paid for. Empty for a slot without one.
+  std::optional<bool> m_signSaysAffordable;
   bool nowScaleEvent = false;
   /// Owns the loads for what is being shown, so that one which a newer state has overtaken is dropped.
   std::optional<Object> m_showing;

@@ -42,7 +42,7 @@ class BuildMgr {
   /// Opens every locked slot whose gates allow it, and moves the camera to the first of them, or else to the first
   /// slot that is open and not yet complete.
   void RefreshBuildItemForUp() const;
-  /// Fits the signs to a new coin balance.
+  /// Fits the signs to a new coin balance. The scene runs it after every change of the balance.
   void CoinInsteadSign() const;
 
   /// Every other building of that building's area is complete.

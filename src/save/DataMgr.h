@@ -193,7 +193,7 @@ class DataMgr : public Object {
   int GetNewQueueId() const;
   /// The centre of an area of the current city, just above the ground.
   Vec3 GetAreaPos(int areaId) const;
-  /// Raises `SaveEvents::buildHint`.
+  /// Raises `SaveEvents::buildHint`: whether some building of an unlocked city can have its next step paid for now.
   void CheckAllBuildList() const;
   /// Unlocks the city after each complete one. Returns the first that is new, or -1.
   int CheckAndAddNewSceneId();

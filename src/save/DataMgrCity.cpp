@@ -95,7 +95,8 @@ bool DataMgr::CanAffordSomeUpgrade() const {
     if (IsComplete(id)) have.insert(id);
   }
   for (const auto& [id, building] : m_city.allBuildDataDic) {
-    if (IsComplete(id)) continue;
+    // A city that cannot be entered yet holds nothing to build, however cheap.
+    if (IsComplete(id) || !CheckSceneIsActive(building.belong)) continue;
     const int state = GetBuildStateById(id);
     if (state == 0 && building.needLevel >= GetLevel()) return false;
     const bool frontDone = std::ranges::all_of(building.needUnlockIds, [&](int need) { return have.contains(need); });

@@ -131,6 +131,49 @@ TEST_F(BuildingTest, ShortOfCoinsTheFreeCoinsAreOfferedAndTheSignsFollow) {
   EXPECT_FALSE(Has("UpSignCannot") || Has("PackBuildWaitCannot"));
 }
 
+// 2, 3 and 4 open together. While 2 is paid for, the signs of 3, begun, and of 4, a plot, tell at every moment what
+// the coins that are left can pay for, and neither goes missing meanwhile, nor the plot under 4's.
+TEST_F(BuildingTest, EveryPaymentRedrawsTheSignsOfTheOtherSlots) {
+  StartInMainScene();
+  Data().SetBuildState(3, 1);
+  const std::vector<int>& price = Data().GetBuildDataById(2).cost;
+  SetPref("CoinSign", price[0] + price[1]);
+  StartAt(2);
+  const auto expectedSign = [](int id) {
+    const int state = Slot(id).ShownState();
+    const bool affordable = Data().GetCoin() >= Slot(id).GetData().cost.at(state);
+    return fmt::format("{}{}", state == 0 ? "PackBuildWait" : "UpSign", affordable ? "Can" : "Cannot");
+  };
+  const auto hasPlot = [](int id) {
+    return std::ranges::any_of(Slot(id).GetNode().Children(),
+                               [](const Node* child) { return child->name.starts_with("PackUnlockFloor_"); });
+  };
+
+  OpenDialog(2);
+  std::set<std::string> shown{Slot(3).Sign()->name, Slot(4).Sign()->name};
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(fmt::format("paid for step {}", step + 1));
+    Press("buildUpBtn");
+    ASSERT_EQ(Data().GetBuildStateById(2), step + 1);
+    for (int frame = 0; frame < 30; ++frame) {
+      for (const int id : {3, 4}) ASSERT_TRUE(Slot(id).Sign()) << "building " << id << ", frame " << frame;
+      ASSERT_TRUE(hasPlot(4)) << "frame " << frame;
+      Drive().Frames(1);
+    }
+    for (const int id : {3, 4}) {
+      EXPECT_EQ(Slot(id).Sign()->name, expectedSign(id)) << "building " << id;
+      shown.insert(Slot(id).Sign()->name);
+    }
+  }
+  EXPECT_EQ(Data().GetCoin(), 0);
+  EXPECT_EQ(shown.size(), 4u) << "both signs have changed";
+
+  Press("BuildUpPanel/closeBtn");
+  OpenDialog(4);
+  Press("buildUpBtn");
+  EXPECT_TRUE(HasText("金币不足"));
+}
+
 TEST_F(BuildingTest, TwoQuickTapsOpenOneDialogButACompleteBuildingAlwaysAnswers) {
   StartAt(2);
   PanTo(1);

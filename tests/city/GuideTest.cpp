@@ -51,6 +51,94 @@ TEST_P(GuideShapeTest, LeadsThroughTheFirstBuildingOneStepATap) {
 INSTANTIATE_TEST_SUITE_P(Shapes, GuideShapeTest,
                          testing::Values(glm::ivec2{720, 1280}, glm::ivec2{1080, 2340}, glm::ivec2{1536, 2048}));
 
+class GuideReshapeTest : public GuideTest {
+ protected:
+  static constexpr glm::ivec2 kShapes[] = {{720, 1280}, {1080, 2340}, {1536, 2048}};
+  static constexpr int kSteps = 3;
+
+  /// Canvas units from the middle of the guide.
+  struct Layout {
+    Vec2 hole, holeSize, finger, close;
+    bool operator==(const Layout&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Layout& layout) {
+      return out << fmt::format("hole at {} {} of {} x {}, finger at {} {}, close at {} {}", layout.hole.x,
+                                layout.hole.y, layout.holeSize.x, layout.holeSize.y, layout.finger.x, layout.finger.y,
+                                layout.close.x, layout.close.y);
+    }
+  };
+
+  static Layout Measured() {
+    const Node& hole = NodeAt("clickTra");
+    return {hole.AnchoredPosition(), hole.Size(), NodeAt("fingerTra").AnchoredPosition(),
+            NodeAt("GuidePanel/closeBtn").AnchoredPosition()};
+  }
+
+  /// In the driver's pixels.
+  static Rect Pixels(const Node& node) {
+    const Rect box = node.WorldRect();
+    const Vec2 corners[] = {View::Flipped(Canvas::ToScreen(box.min)), View::Flipped(Canvas::ToScreen(box.max))};
+    return {glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1])};
+  }
+
+  /// What the tap that ends a step must reach: building 1, the dialog's button, the close button.
+  static Vec2 TargetOf(int step) {
+    if (step == 1) return PointOf(1);
+    return Pixels(NodeAt(step == 2 ? "buildUpBtn" : "GuidePanel/closeBtn")).Center();
+  }
+
+  /// Goes through the guide, tapping each hole, at `shape`; the window turns to `turnedTo` while step `turnedAt`
+  /// shows. Answers how each step was laid out.
+  std::vector<Layout> Follow(glm::ivec2 shape, int turnedAt = 0, glm::ivec2 turnedTo = {}) {
+    SetPref("BuildGuideSign", 1);
+    options.screenSize = shape;
+    StartAt(1);
+    std::vector<Layout> steps;
+    for (int step = 1; step <= kSteps; ++step) {
+      if (step == turnedAt) Drive().Resize(turnedTo);
+      steps.push_back(Measured());
+      // The last hole lies round the close button, which takes the tap itself.
+      const char* tapped = step == kSteps ? "GuidePanel/closeBtn" : "clickTra";
+      if (!Driver::FindButton(tapped)) {
+        ADD_FAILURE() << "step " << step << " cannot be tapped: " << steps.back();
+        return steps;
+      }
+      const Rect screen{Vec2{0}, ScreenSize()};
+      const Rect hole = Pixels(NodeAt("clickTra"));
+      EXPECT_TRUE(screen.Contains(hole.min) && screen.Contains(hole.max)) << "step " << step;
+      EXPECT_TRUE(hole.Contains(TargetOf(step))) << "step " << step;
+      if (step == kSteps) break;
+      Press(tapped);
+      // The dialog pops in under the second hole, and closes itself after the payment.
+      if (step == 1) {
+        Wait(0.5);
+      } else {
+        WaitUntil([] { return !Shows("BuildUpPanel"); });
+      }
+    }
+    ExpectFreedBy("GuidePanel/closeBtn");
+    return steps;
+  }
+};
+
+// The step on show, its hole over what it points at and its way out on the screen, whatever shape the window takes.
+TEST_F(GuideReshapeTest, EveryStepIsLaidOutAgainWhenTheWindowChangesShape) {
+  std::vector<std::vector<Layout>> opened;
+  for (const glm::ivec2 shape : kShapes) opened.push_back(Follow(shape));
+  for (const glm::ivec2 from : kShapes) {
+    for (int to = 0; to < std::ssize(kShapes); ++to) {
+      if (kShapes[to] == from) continue;
+      for (int turnedAt = 1; turnedAt <= kSteps; ++turnedAt) {
+        SCOPED_TRACE(
+            fmt::format("from {}x{} to {}x{} in step {}", from.x, from.y, kShapes[to].x, kShapes[to].y, turnedAt));
+        const std::vector<Layout> steps = Follow(from, turnedAt, kShapes[to]);
+        for (int step = turnedAt; step <= std::min<int>(kSteps, std::ssize(steps)); ++step) {
+          EXPECT_EQ(steps[step - 1], opened[to][step - 1]) << "step " << step << " is not laid out as if opened there";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GuideTest, APlayerShortOfCoinsIsSentToEarnThem) {
   SetPref("CoinSign", 3);
   StartAt(1);

@@ -63,6 +63,28 @@ TEST_F(HomeHubTest, RedPointsFollowTheSave) {
   EXPECT_TRUE(RedPointOn("DailyTaskBtn"));
 }
 
+// 上海's last building costs 300; 北京's first costs 150 and waits for nothing in its own city, but 北京 opens only
+// once 上海 is finished.
+TEST_F(HomeHubTest, TheCityButtonHintsOnlyAtWhatCanBeBuiltNow) {
+  const struct {
+    int finished, coins;
+    bool hint;
+  } kCases[] = {{55, 200, false}, {55, 299, false}, {55, 320, true}, {56, 149, false}, {56, 200, true}};
+  Play(90);
+  const std::vector<int> shanghai = DataMgr::Instance->GetSceneBuildList(1);
+  ASSERT_EQ(shanghai.size(), 56u);
+  for (const auto& [finished, coins, hint] : kCases) {
+    SCOPED_TRACE(fmt::format("{} buildings of 上海 finished, {} coins", finished, coins));
+    for (int at = 0; at < std::ssize(shanghai); ++at) {
+      DataMgr::Instance->SetBuildState(shanghai[at], at < finished ? kBuildComplete : 0);
+    }
+    SetPref("CoinSign", coins);
+    Restart();
+    TapToStart();
+    EXPECT_EQ(RedPointOn("BuildBtn"), hint);
+  }
+}
+
 // The cameras keep every lot out of these rectangles.
 TEST_F(HomeHubTest, EveryButtonStaysWhereNoLotReaches) {
   constexpr float kCameraMargin = 10;

@@ -75,7 +75,6 @@ void BuildMainPanel::OpenFreeCoin() {
       HideSelf(false);
       BuildApp::EnableCameraControl();
     });
-    dialog.SetSuccessAction([] { BuildMgr::Current().CoinInsteadSign(); });
   });
 }
 

@@ -56,21 +56,18 @@ void GuidePanel::OnCreate() {
       {2, true, "点击\"升级\"按钮建造吧！", 45, {0, -235}, {295, 95}, {138, -280}, false, {}},
       {3, true, kPraise + kGoEarn, 35, {0, -520}, {240, 80}, {90, -570}, true, {}},
   };
-  if (MyUtils::IsPad()) LiftLastStep(kPadLift);
+  m_closeAt = closeBtn->AnchoredPosition();
   EventMgr::Instance().AddListener(EventType::ShowNewGuideEvent, *this, [this] { RefreshGuide(); });
-}
-
-void GuidePanel::LiftLastStep(float height) {
-  const Vec2 lift{0, height};
-  closeBtn->SetAnchoredPosition(closeBtn->AnchoredPosition() + lift);
-  guideDatas.back().clickPos += lift;
-  guideDatas.back().fingerPos += lift;
 }
 
 void GuidePanel::OnFirstFrame() {
   BuildApp::DisableCameraControl();
   if (!CanBeginFirstBuilding()) SkipToLastStep();
   RefreshGuide();
+}
+
+void GuidePanel::OnLateFrame() {
+  if (MyUtils::IsPad() != m_laidOutForTablet) LayOut();
 }
 
 // For a player who quit after paying, or who cannot pay: only the way out is left to show.
@@ -87,8 +84,20 @@ void GuidePanel::RefreshGuide() {
   introduceObj->SetActive(step->introduce);
   introduceText->size = static_cast<float>(step->fontsize);
   introduceText->text = step->introduceText;
-  PointAt(step->clickPos, step->clickArea, step->fingerPos);
   closeBtn->SetActive(step->canClose);
+  LayOut();
+}
+
+// A tablet's screen is short for its width: the close button would fall off its foot, so it stands higher there, and
+// the hole and the finger of the step that points at it go with it.
+void GuidePanel::LayOut() {
+  m_laidOutForTablet = MyUtils::IsPad();
+  const Vec2 lift{0, m_laidOutForTablet ? kPadLift : 0};
+  closeBtn->SetAnchoredPosition(m_closeAt + lift);
+  const GuideData* step = Shown();
+  if (!step) return;
+  const Vec2 stepLift = step->canClose ? lift : Vec2{0};
+  PointAt(step->clickPos + stepLift, step->clickArea, step->fingerPos + stepLift);
 }
 
 void GuidePanel::Close() {

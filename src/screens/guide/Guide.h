@@ -29,6 +29,8 @@ class Guide : public Component {
   void Bind(Fields& fields) override;
   /// Moves on. Null past the last step.
   const GuideData* NextStep();
+  /// The step on show; null before the first and past the last.
+  const GuideData* Shown() const { return Step(guideIndex); }
   void PointAt(Vec2 hole, Vec2 holeSize, Vec2 finger) const;
 
   Handle<Node> clickTra;
