@@ -13,6 +13,7 @@
 #include "screens/race/RaceAwards.h"
 #include "screens/race/RaceDisplay.h"
 #include "screens/ranks/RankScores.h"
+#include "screens/result/WinPanel.h"
 #include "screens/result/WonLevel.h"
 
 namespace Quarvel {
@@ -116,7 +117,7 @@ void LevelMgr::OnWon(bool skipped) {
   data.SetLevel(level + 1);
   data.SetWinningStreak(streak);
   if (streak > data.GetWinningStreakMax()) data.SetWinningStreakMax(streak);
-  SceneRoot::Current()->Prize().Store(WonLevel::BaseCoins(streak));
+  m_prize = WinPrize::Store(WonLevel::BaseCoins(streak));
   data.GetLocalTaskVO().AddFinishLevel(1);
   data.SaveTaskData();
   RankScores::CountWin();
@@ -140,6 +141,7 @@ void LevelMgr::winAc() {
   LevelScreens::OpenWinPanel([this](Node& panel) {
     // A level built anew while the screen was on its way has dropped the win's celebration.
     if (!std::exchange(m_celebrating, false)) return panel.Destroy();
+    panel.Require<WinPanel>().TakePrize(std::move(m_prize));
     HomePanel::Instance->SetBtnAlive(true);
   });
 }
@@ -149,7 +151,8 @@ void LevelMgr::DropCelebration() {
   if (!std::exchange(m_celebrating, false)) return;
   HomePanel::Instance->GetNode().Require<RaceAwards>().Drop();
   if (m_ribbon) m_ribbon->Destroy();
-  SceneRoot::Current()->Prize().Drop();
+  m_raceWin = {};
+  m_prize.Release();
   HomePanel::Instance->SetBtnAlive(true);
   HomePanel::Instance->WaitForFirstMove();
 }
@@ -185,6 +188,7 @@ std::shared_ptr<const LevelDataSO> LevelMgr::GetNewLevelData(std::shared_ptr<con
   const std::vector<CarTempData>& saved = model.GetSaveTempCars();
   if (saved.empty()) {
     model.AddCoin(kLeftEmptyCoins);
+    DontDestroy::Instance->ExecuteCoinChangeEvent();
     model.SetSaveTemp(false);
     return data;
   }
