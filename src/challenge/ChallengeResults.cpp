@@ -51,9 +51,10 @@ void ChallengeResults::SeeAd() {
 }
 
 bool ChallengeResults::Pay(const Node& button, int coins) {
-  if (!m_payout->Fly(button.Position(), [this] { Leave(); })) return false;
-  SceneRoot::Current()->Prize().Pay(coins);
-  return true;
+  if (m_payout->Taken()) return false;
+  m_prize.Pay(coins);
+  return m_payout->Fly(
+      button.Position(), [this] { Leave(); }, std::move(m_prize));
 }
 
 }  // namespace Quarvel

@@ -1,8 +1,9 @@
 // What the results screens of a lot and of a grid puzzle share: medals, prize and wheel (ui/challenge/Results). The
-// win has stored the prize already (the scene's WinPrize): a screen pays through `Pay`, which shows the coins arriving,
-// grants what a video adds, and leaves; and so only once.
+// win has stored the prize already, and hands its record to the screen: a screen pays through `Pay`, which shows the
+// coins arriving, grants what a video adds, and leaves; and so only once.
 #pragma once
 
+#include "core/WinPrize.h"
 #include "screens/reward/CoinPayout.h"
 
 namespace Quarvel {
@@ -12,6 +13,10 @@ class MultiplierWheel;
 class Text;
 
 class ChallengeResults : public Component {
+ public:
+  /// The record of the win that this screen pays, before its first frame. Without one, it pays nothing.
+  void TakePrize(WinPrize prize) { m_prize = std::move(prize); }
+
  protected:
   /// Back to the main scene, once the coins have arrived.
   virtual void Leave() = 0;
@@ -40,6 +45,7 @@ class ChallengeResults : public Component {
   Handle<Text> m_lbChallenge;
   Handle<Text> m_lbBaseCoinAward;
   std::vector<Handle<Node>> activeMedals;
+  WinPrize m_prize;
 };
 
 }  // namespace Quarvel

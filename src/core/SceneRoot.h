@@ -7,7 +7,6 @@
 #include "core/CameraParamsSO.h"
 #include "core/LevelDataSO.h"
 #include "core/UIMgr.h"
-#include "core/WinPrize.h"
 
 namespace Quarvel {
 
@@ -40,9 +39,6 @@ class SceneRoot : public Component {
   /// The player may move cars; false from hitting a pedestrian until the revive or the next lot.
   bool canToMove = true;
 
-  /// The coins of this scene's win that its screens have yet to pay.
-  WinPrize& Prize() { return m_prize; }
-
  protected:
   explicit SceneRoot(SceneId id);
 
@@ -63,7 +59,6 @@ class SceneRoot : public Component {
   Handle<Node> _place;
   std::optional<UIMgr> m_ui;
   LevelDataCache LevelDataDic;
-  WinPrize m_prize;
 };
 
 }  // namespace Quarvel

@@ -26,7 +26,6 @@ void Lot::Build(int number, std::shared_ptr<const LevelDataSO> record) {
   m_attempt = Attempt::Playing;
   m_celebrated = false;
   m_nextLoss.reset();
-  scene.Prize().Drop();
   SetAllCarId({});
   nowLevelObj = scene.place().AddChild(fmt::format("Level{}", number));
   m_scenery = nowLevelObj->Add<Scenery>(record, DataMgr::Instance->GetTerrainType());

@@ -40,6 +40,7 @@
 #include "screens/result/SkinGetPop.h"
 #include "screens/result/WinPanel.h"
 #include "screens/reward/AddCoinPanel.h"
+#include "screens/reward/CoinCounter.h"
 #include "screens/reward/CoinForEffectPanel.h"
 #include "screens/reward/CoinPayout.h"
 #include "screens/reward/MultiplierWheel.h"
@@ -95,6 +96,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<TaskLayer>("TaskLayer");
   registry.Add<WeeklyItem>("WeeklyItem");
   registry.Add<AddCoinPanel>("AddCoinPanel");
+  registry.Add<CoinCounter>("CoinCounter");
   registry.Add<CoinForEffectPanel>("CoinForEffectPanel");
   registry.Add<CoinPayout>("CoinPayout");
   registry.Add<MultiplierWheel>("MultiplierWheel");

@@ -1,4 +1,5 @@
 #include "ChallengeTest.h"
+#include "challenge/ChallengeResults.h"
 #include "challenge/hrd/HrdWinLayer2.h"
 #include "screens/reward/MultiplierWheel.h"
 
@@ -18,7 +19,9 @@ class ChallengeResultsTest : public ChallengeTest, public testing::WithParamInte
     DontDestroy::Instance->SetChallengeLevel(1);
     SceneMgr::Instance->ToChallengeScene();
     WaitForScreen("ChallengeMainPanel");
-    UIMgr::Current().Open(GetParam().name, UIType::Panel);
+    // As the win opens it, with the prize that the win has stored.
+    UIMgr::Current().Open<ChallengeResults>(
+        GetParam().name, UIType::Panel, [](ChallengeResults& results) { results.TakePrize(WinPrize::Store(kPrize)); });
     WaitForScreen(GetParam().name);
     Wait(0.7);
     video = PointOf(GetParam().video);

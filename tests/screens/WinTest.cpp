@@ -1,5 +1,13 @@
+#include <nlohmann/json.hpp>
+
 #include "LoopTest.h"
+#include "drive/View.h"
 #include "engine/ui/Graphic.h"
+#include "levels/CameraFit.h"
+#include "levels/Picture.h"
+#include "screens/level/LevelMgr.h"
+#include "screens/result/RareCoinPanel.h"
+#include "screens/result/WinPanel.h"
 #include "screens/reward/MultiplierWheel.h"
 
 namespace Quarvel {
@@ -29,6 +37,15 @@ class WinTest : public LoopTest {
   }
 
   static std::string Counter() { return TextAt("CoinForEffectPanel/CoinPanel/Nums"); }
+  /// What the coin counters in view show: the display's, and the one over each reward screen.
+  static std::vector<std::string> CountersInView() {
+    std::vector<std::string> shown;
+    for (const View::Label& label : View::Texts()) {
+      const bool counter = label.screen == "HomePanel" || label.screen == "CoinForEffectPanel";
+      if (counter && !label.text.empty() && std::ranges::all_of(label.text, ::isdigit)) shown.push_back(label.text);
+    }
+    return shown;
+  }
 
   /// The ways out of the main scene, and the dialogs that would cover the celebration.
   static constexpr std::array kHubButtons{"challengeBtn", "SkinBtn",      "DailyTaskBtn", "btn_rank",
@@ -258,6 +275,138 @@ TEST_F(WinTest, QuittingBeforeTheWinScreenKeepsTheWinsCoinsWhichArePaidOnce) {
     ExpectLevelStarts(23);
     EXPECT_EQ(Coins(), 3215 + 220);
   }
+}
+
+// Each win's screens pay the coins of that win only. Building the lot anew drops the celebration of a win, but not the
+// coins that its screen holds; and a win screen that opens for a win dropped before it stood pays nothing.
+TEST_F(WinTest, AWinScreenPaysItsOwnWinWhateverTheLotDoesMeanwhile) {
+  for (const bool standing : {true, false}) {
+    SCOPED_TRACE(standing ? "built anew under the win screen" : "a win screen for a dropped win");
+    SetPref("CoinSign", 3000);
+    SetPref("winningStreakSign", 2);
+    SetPref("singleNoAdTimesSign", 0);
+    Play(21);
+    if (standing) {
+      Win();
+      LevelMgr::Instance->RefreshLevel();
+    } else {
+      SwipeCar(kLeftwards);
+      WaitUntil([] { return UIMgr::Current().GetInsObj("ColorRibborn") != nullptr; });
+      // As the testers' buttons do during the ribbon; the screen comes all the same, late.
+      LevelMgr::Instance->RefreshLevel();
+      EXPECT_EQ(TextAt("HomePanel/CoinPanel"), "3215");
+      UIMgr::Current().Open("WinPanel", UIType::Panel);
+      WaitForScreen("WinPanel");
+      Wait(1);
+    }
+    EXPECT_EQ(Coins(), 3215);
+    Decline();
+    ExpectLevelStarts(22);
+    EXPECT_EQ(Coins(), 3215);
+  }
+}
+
+// The coin pop of one win still stands when the next is won (the lot built anew and skipped, as the testers' buttons
+// do): the second win's video pays what its wheel shows on top of its own base, and the coin pop pays the first win's
+// rest, which the save holds already.
+TEST_F(WinTest, ASecondWinsScreensDoNotPayTheFirstWinsCoins) {
+  SetPref("CoinSign", 3000);
+  SetPref("winningStreakSign", 2);
+  SetPref("singleNoAdTimesSign", 2);
+  // The first win's level, the second's and the one after them.
+  for (const int level : {23, 22, 21}) DrawLevel(kOneCar, kGenerous, level);
+  const Vec3 camera = Levels::CameraPosition(Levels::ParsePicture(kOneCar), Levels::LotKind::kMain);
+  WriteAsset("cameras/main.json", Levels::CameraTableRecord({{21, camera}, {22, camera}, {23, camera}}).dump());
+  SetPref("LevelSign", 21);
+  StartInMainScene();
+  TapToStart();
+  Win();
+  Decline();
+  WaitForScreen("RareCoinPanel");
+  EXPECT_EQ(Coins(), 3215);
+  LevelMgr::Instance->RefreshLevel();
+  LevelMgr::Instance->MustNextLevel();
+  WaitForScreen("WinPanel");
+  Wait(1);
+  EXPECT_EQ(Coins(), 3215 + 220);
+  // The coin pop's 200 and the second win's base are yet to arrive.
+  EXPECT_THAT(CountersInView(), testing::ElementsAre("3015", "3015"));
+
+  auto& second = UIMgr::Current().Layer(UIType::Panel).Children().back()->Require<WinPanel>();
+  second.SeeAd();
+  const int video = second.GetNode().GetAllBelow<MultiplierWheel>().front()->Amount();
+  FinishVideo();
+  EXPECT_TRUE(HasText(fmt::format("恭喜获得{}金币", video)));
+  EXPECT_EQ(Coins(), 3215 + video);
+  WaitForScreen("StartPanel");
+
+  for (Node* screen : UIMgr::Current().Layer(UIType::Panel).Children()) {
+    if (auto* pop = screen->Get<RareCoinPanel>()) pop->SingleGetCoin();
+  }
+  WaitUntil([] { return !Shows("RareCoinPanel"); });
+  Wait(1);
+  EXPECT_EQ(Coins(), 3215 + video);
+}
+
+// Wherever coins are still to arrive, every coin counter in view shows the same balance, which leaves them out; a
+// grant that does not fly shows in every counter at once.
+TEST_F(WinTest, EveryCounterInViewShowsTheSameBalanceWhileCoinsAreToArrive) {
+  // The free-coin dialog over the challenge list, for a tile that costs more than the player has.
+  SetPref("CoinSign", 50);
+  Play(30);
+  Press("challengeBtn");
+  WaitForScreen("ChallengePanel");
+  Wait(1);
+  Press("unlockBtn");
+  WaitForScreen("AddCoinPanel");
+  Wait(0.5);
+  const auto counters = [] {
+    return std::pair{TextAt("ChallengePanel/Coins/Nums"), TextAt("CoinForEffectPanel/CoinPanel/Nums")};
+  };
+  const std::pair<std::string, std::string> before{"50", "50"};
+  EXPECT_EQ(counters(), before);
+  Press("Btn_Video");
+  FinishVideo();
+  EXPECT_EQ(Coins(), 1050);
+  int frames = 0, agreeing = 0, unchanged = 0;
+  for (; Shows("CoinForEffectPanel"); Drive().Frames(1), ++frames) {
+    const auto [list, dialog] = counters();
+    agreeing += list == dialog;
+    unchanged += dialog == "50";
+  }
+  EXPECT_GT(frames, 30) << "the flight";
+  EXPECT_EQ(agreeing, frames);
+  EXPECT_EQ(unchanged, frames);
+  EXPECT_EQ(TextAt("ChallengePanel/Coins/Nums"), "1050");
+
+  // The win screen of the hundredth level, when the profile that it asks for pays 2000.
+  SetPref("CoinSign", 3000);
+  SetPref("winningStreakSign", 2);
+  SetPref("LevelGiftGot", 100);
+  Play(100);
+  Win();
+  WaitForScreen("rk_UserInfoDialog");
+  Drive().SendHostMessage("OnUserInfo", R"({"nickName": "小明", "avatarUrl": ""})");
+  Wait(0.5);
+  EXPECT_THAT(CountersInView(), testing::ElementsAre("5000"));
+  Decline();
+  EXPECT_THAT(CountersInView(), testing::ElementsAre("5000"));
+  WaitForScreen("StartPanel");
+  EXPECT_EQ(TextAt("HomePanel/CoinPanel"), "5215");
+
+  // The display while the race's stage pays 500: they come in with their flight, the win's with the win screen's.
+  SetPref("CoinSign", 3000);
+  SetPref("TimeCorssStateSign", CrossState::kRunning);
+  SetPref("TimeCorssLevelEndSign", std::to_string(kNoonSeconds + 30'000));
+  SetPref("TimeCorssLevelRealNumsSign", 4);
+  SetPref("TimeCorssLevelAwardSign", 0);
+  Play(21);
+  SwipeCar(kLeftwards);
+  WaitForScreen("GetCrossCoinPop");
+  EXPECT_THAT(CountersInView(), testing::ElementsAre("3000"));
+  WaitForScreen("WinPanel");
+  EXPECT_THAT(CountersInView(), testing::ElementsAre("3500"));
+  EXPECT_EQ(Coins(), 3000 + 500 + 200 + 20);
 }
 
 TEST_F(WinTest, TheCountersRiseWhenTheCoinsArrive) {

@@ -134,7 +134,7 @@ void HrdGame::Win(HrdCar& ambulance) {
   m_stars = CalculateResult();
   // The medals and the prize together, before the drive: the results only show them, and add what a video adds.
   DataMgr::Instance->SetChallengeLevelStateById(level, m_stars);
-  Prize().Store(CurrentChallenge().getCoin);
+  m_prize = WinPrize::Store(CurrentChallenge().getCoin);
   Start(CarMoveAnim(ambulance));
 }
 
@@ -148,8 +148,10 @@ Routine HrdGame::CarMoveAnim(Handle<HrdCar> car) {
 void HrdGame::ShowWinLayer() {
   if (m_leaving) return;
   m_infoLayer->GetNode().SetActive(false);
-  UI().Open<HrdWinLayer2>("HrdWinLayer2", UIType::Panel,
-                          [stars = m_stars](HrdWinLayer2& results) { results.SetStars(stars); });
+  UI().Open<HrdWinLayer2>("HrdWinLayer2", UIType::Panel, [this](HrdWinLayer2& results) {
+    results.SetStars(m_stars);
+    results.TakePrize(std::move(m_prize));
+  });
 }
 
 int HrdGame::CalculateResult() const {

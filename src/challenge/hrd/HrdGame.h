@@ -3,6 +3,7 @@
 
 #include "core/AssetRefMgrString.h"
 #include "core/SceneRoot.h"
+#include "core/WinPrize.h"
 
 namespace Quarvel::Hrd {
 
@@ -84,6 +85,8 @@ class HrdGame : public SceneRoot {
   int level = 0;
   /// Kept by the win.
   int m_stars = 0;
+  /// Stored with the win, for its results.
+  WinPrize m_prize;
   bool m_leaving = false;
   Handle<Node> m_GameCamera;
   Handle<HrdLevel> m_hrdLevel;

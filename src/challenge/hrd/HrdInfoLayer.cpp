@@ -32,7 +32,6 @@ void HrdInfoLayer::Bind(Fields& fields) {
   fields("m_lbStep", m_lbStep);
   fields("m_lbTime", m_lbTime);
   fields("m_lbLevel", m_lbLevel);
-  fields("m_lbCoin", m_lbCoin);
   fields("m_lbMedal", m_lbMedal);
   fields("m_objPackStep", m_objPackStep);
   fields("m_objPackTime", m_objPackTime);
@@ -52,14 +51,15 @@ void HrdInfoLayer::Bind(Fields& fields) {
 }
 
 void HrdInfoLayer::OnCreate() {
-  Listen(DontDestroy::Instance->CoinChangeEvent, [this] { UpdateCoinText(); });
+  // The win raises it as it stores the medals with the prize.
+  Listen(DontDestroy::Instance->CoinChangeEvent, [this] { UpdateMedalText(); });
   m_rtHeader->SetAnchoredPosition(MyUtils::IsLiuhaiping() ? kBelowNotch : Vec2{0});
   if (MyUtils::IsPad()) m_props->SetAnchoredPosition(m_props->AnchoredPosition() + kPropsOnTablet);
 }
 
 void HrdInfoLayer::OnEnable() {
   if (m_ObjIconAd) m_ObjIconAd->SetActive(DontDestroy::Instance->IsIconAdCanShow());
-  UpdateCoinText();
+  UpdateMedalText();
 }
 
 void HrdInfoLayer::Init() {
@@ -129,10 +129,7 @@ void HrdInfoLayer::RemoveCar(HrdCar& car) {
   game.Start(game.RemoveCarAnim(car, [&game] { game.SetMoved(); }));
 }
 
-void HrdInfoLayer::UpdateCoinText() const {
-  m_lbCoin->text = std::to_string(WinPrize::ShownBalance());
-  m_lbMedal->text = std::to_string(DataMgr::Instance->GetMedalNums());
-}
+void HrdInfoLayer::UpdateMedalText() const { m_lbMedal->text = std::to_string(DataMgr::Instance->GetMedalNums()); }
 
 void HrdInfoLayer::UpdateStepText() const { m_lbStep->text = fmt::format("步数:{}", _restSteps); }
 

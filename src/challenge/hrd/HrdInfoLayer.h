@@ -48,7 +48,7 @@ class HrdInfoLayer : public Component {
 
  private:
   Routine CountDown();
-  void UpdateCoinText() const;
+  void UpdateMedalText() const;
   void UpdateStepText() const;
   void UpdateTimeText() const;
 
@@ -56,7 +56,7 @@ class HrdInfoLayer : public Component {
   void Btn_AddStep();
   void Btn_RemoveCar();
 
-  Handle<Text> m_lbStep, m_lbTime, m_lbLevel, m_lbCoin, m_lbMedal;
+  Handle<Text> m_lbStep, m_lbTime, m_lbLevel, m_lbMedal;
   Handle<Node> m_objPackStep, m_objPackTime;
   Handle<Node> m_rtHeader, m_props;
   Handle<Node> m_objBtnAddStep, m_objBtnAddTime;

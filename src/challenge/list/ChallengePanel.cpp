@@ -17,18 +17,12 @@ struct ChallengePanelStatics {
 
 void ChallengePanel::Bind(Fields& fields) {
   fields("m_tzsScrollView", m_tzsScrollView);
-  fields("coinText", coinText);
   fields("medalText", medalText);
   UIExtend::Excute(fields, "closeBtn", [this] { Close(); });
   fields.Click("Btn_MedalRank", Btn_MedalRank);
 }
 
-void ChallengePanel::OnCreate() {
-  Listen(DontDestroy::Instance->CoinChangeEvent, [this] { RefreshCoin(); });
-}
-
 void ChallengePanel::OnFirstFrame() {
-  RefreshCoin();
   medalText->text = std::to_string(DataMgr::Instance->GetMedalNums());
   m_tzsScrollView->Init(m_tzsScrollView->CalIndex(DataMgr::Instance->GetLastChallenge()));
 }
@@ -37,8 +31,6 @@ void ChallengePanel::OnDisable() {
   // When the scene goes, the display goes with it, and the next scene still needs time to run.
   if (!HomePanel::Instance) Time::SetScale(1);
 }
-
-void ChallengePanel::RefreshCoin() const { coinText->text = std::to_string(DataMgr::Instance->GetCoin()); }
 
 void ChallengePanel::Close() const { GetNode().Destroy(); }
 

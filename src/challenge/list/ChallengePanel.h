@@ -10,19 +10,16 @@ class Text;
 
 class ChallengePanel : public Component {
  public:
-  void RefreshCoin() const;
   void Close() const;
   static void Btn_MedalRank();
 
  protected:
   void Bind(Fields& fields) override;
-  void OnCreate() override;
   void OnFirstFrame() override;
   void OnDisable() override;
 
  private:
   Handle<TZSScrollView> m_tzsScrollView;
-  Handle<Text> coinText;
   Handle<Text> medalText;
 };
 

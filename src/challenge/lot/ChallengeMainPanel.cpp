@@ -16,7 +16,6 @@ constexpr Vec2 kBelowNotch{0, -70};
 
 void ChallengeMainPanel::Bind(Fields& fields) {
   fields("titleText", titleText);
-  fields("coinText", coinText);
   fields("medalText", medalText);
   fields("walkPar", walkPar);
   fields("walkText", walkText);
@@ -45,7 +44,6 @@ void ChallengeMainPanel::OnFirstFrame() {
   testWinBtn->SetActive(DontDestroy::sDebug());
   topRect->SetAnchoredPosition(MyUtils::IsLiuhaiping() ? kBelowNotch : Vec2{0});
   titleText->text = fmt::format("挑战:{}", CurrentChallengeId());
-  coinText->text = std::to_string(WinPrize::ShownBalance());
   medalText->text = std::to_string(DataMgr::Instance->GetMedalNums());
 }
 

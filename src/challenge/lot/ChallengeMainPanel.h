@@ -57,7 +57,7 @@ class ChallengeMainPanel : public LotDisplay {
   Routine DecreaseTime();
   static void BackMain(UIType coverLayer);
 
-  Handle<Text> titleText, coinText, medalText, walkText, timeText;
+  Handle<Text> titleText, medalText, walkText, timeText;
   Handle<Node> walkPar, timePar;
   Handle<Node> AddWalkBtn, AddTimeBtn, testWinBtn;
   Handle<Node> topRect;

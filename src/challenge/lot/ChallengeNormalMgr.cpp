@@ -48,16 +48,17 @@ void ChallengeNormalMgr::OnWon(bool skipped) {
     ZRReport::PassLevel(CurrentChallengeId(), kChallengeMode);
   }
   DataMgr::Instance->SetChallengeLevelStateById(CurrentChallengeId(), display.CheckMedal());
-  SceneRoot::Current()->Prize().Store(CurrentChallenge().getCoin);
+  m_prize = WinPrize::Store(CurrentChallenge().getCoin);
 }
 
 void ChallengeNormalMgr::Celebrate() {
   SoundMgr::Instance->Vibrate(true);
-  Ribbon::Play(winAc);
+  Ribbon::Play([this] { winAc(); });
 }
 
 void ChallengeNormalMgr::winAc() {
-  UIMgr::Current().Open<ChallengeWinPanel>("ChallengeWinPanel", UIType::Panel, [](ChallengeWinPanel& panel) {
+  UIMgr::Current().Open<ChallengeWinPanel>("ChallengeWinPanel", UIType::Panel, [this](ChallengeWinPanel& panel) {
+    panel.TakePrize(std::move(m_prize));
     ChallengeMainPanel::Instance->ShowSelf(false);
     panel.SetMedalsState(ChallengeMainPanel::Instance->CheckMedal());
   });

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/CameraParamsSO.h"
+#include "core/WinPrize.h"
 #include "play/Lot.h"
 
 namespace Quarvel {
@@ -25,7 +26,10 @@ class ChallengeNormalMgr : public Lot {
 
  private:
   static void OpenLoss(const Loss& loss);
-  static void winAc();
+  void winAc();
+
+  /// Stored with the win, for its results.
+  WinPrize m_prize;
 };
 
 }  // namespace Quarvel

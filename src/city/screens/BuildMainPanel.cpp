@@ -24,21 +24,18 @@ void BuildMainPanel::Bind(Fields& fields) {
   UIExtend::Excute(fields, "changeBtn", OpenSelect);
   UIExtend::Excute(fields, "coinBtn", [this] { OpenFreeCoin(); });
   fields("buildDes", buildDes);
-  fields("coinNums", coinNums);
   fields("returnFinger", m_returnFinger);
   fields("fitted", m_fitted);
 }
 
 void BuildMainPanel::OnCreate() {
   Instance = this;
-  Listen(DontDestroy::Instance->CoinChangeEvent, [this] { RefreshCoinNums(); });
   DontDestroy::Instance->ToSeeTable();
 }
 
 void BuildMainPanel::OnFirstFrame() {
   Time::SetScale(1);
   if (!DataMgr::Instance->GetBuildGuide()) UIMgr::Current().Open("GuidePanel", UIType::Pop);
-  RefreshCoinNums();
   PosFit(-kTopMargin - MyPlatformUtils::GetExitBottomDistanceTop());
   ResetTitle();
 }
@@ -49,8 +46,6 @@ void BuildMainPanel::ResetTitle() {
   life.SetCarTimeAndInit();
   buildDes->text = DataMgr::Instance->GetBuildPlaceName();
 }
-
-void BuildMainPanel::RefreshCoinNums() const { coinNums->text = std::to_string(DataMgr::Instance->GetCoin()); }
 
 void BuildMainPanel::PosFit(float y) const {
   for (const Handle<Node>& node : m_fitted) node->SetAnchoredPosition({node->AnchoredPosition().x, y});

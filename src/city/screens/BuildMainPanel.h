@@ -27,14 +27,12 @@ class BuildMainPanel : public Component {
   void OnFirstFrame() override;
 
  private:
-  void RefreshCoinNums() const;
   void PosFit(float y) const;
   void HideSelf(bool hide) const;
   static void OpenSelect();
   static void ReturnQuarvel();
 
   Handle<Text> buildDes;
-  Handle<Text> coinNums;
   Handle<Node> m_returnFinger;
   /// What keeps clear of the host's own buttons at the top of the screen.
   std::vector<Handle<Node>> m_fitted;

@@ -21,7 +21,6 @@ void HomePanel::Bind(Fields& fields) {
   fields("time", time);
   fields("walk", walk);
   fields("m_lbLevel", m_lbLevel);
-  fields("coinNums", coinNums);
   fields("refreshBtn", refreshBtn);
   fields("downPanel", downPanel);
   fields("restingButtons", m_restingButtons);
@@ -35,7 +34,6 @@ void HomePanel::OnCreate() {
   LotDisplay::OnCreate();
   Instance = this;
   m_beganAt = Time::Now();
-  Listen(DontDestroy::Instance->CoinChangeEvent, [this] { UpdateCoinText(); });
   if (MyUtils::IsPad()) downPanel->SetAnchoredPosition({0, kPadItemBarHeight});
 }
 
@@ -43,7 +41,6 @@ void HomePanel::OnFirstFrame() { RefreshLevel(false, false); }
 
 void HomePanel::FreshShowData(bool init) {
   if (init) TakeLimits();
-  UpdateCoinText();
   time->text = TimeText(nowTime);
   walk->text = WalkText(nowWalk);
   m_lbLevel->text = fmt::format("关卡 {}", DataMgr::Instance->GetLevel());
@@ -59,9 +56,6 @@ void HomePanel::TakeLimits() {
   stopWalk.Stop();
   RestartCountdown();
 }
-
-// The coins of a win come into view with the coins that fly after it.
-void HomePanel::UpdateCoinText() { coinNums->text = std::to_string(WinPrize::ShownBalance()); }
 
 void HomePanel::HideDown() { downPanel->SetActive(DataMgr::Instance->GetLevel() != Tutorial::kTutorialLevel); }
 

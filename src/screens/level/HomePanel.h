@@ -24,7 +24,6 @@ class HomePanel : public LotDisplay {
 
   /// Redraws. With `init`, first takes the limits of the current level, or of the interrupted one.
   void FreshShowData(bool init);
-  void UpdateCoinText();
   /// Shows the item bar on every level but the first.
   void HideDown();
   /// The buttons of the display and its hub. They rest while a win is celebrated, and look it.
@@ -71,7 +70,7 @@ class HomePanel : public LotDisplay {
   void RestartCountdown();
   Routine DecreaseTime();
 
-  Handle<Text> time, walk, m_lbLevel, coinNums;
+  Handle<Text> time, walk, m_lbLevel;
   Handle<Node> refreshBtn;
   Handle<Node> downPanel;
   /// What rests, in grey, from the win until its screen is open: each a button, or a part of one that shows what it

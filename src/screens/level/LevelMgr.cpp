@@ -13,6 +13,7 @@
 #include "screens/race/RaceAwards.h"
 #include "screens/race/RaceDisplay.h"
 #include "screens/ranks/RankScores.h"
+#include "screens/result/WinPanel.h"
 #include "screens/result/WonLevel.h"
 
 namespace Quarvel {
@@ -122,7 +123,7 @@ void LevelMgr::OnWon(bool skipped) {
   data.SetLevel(level + 1);
   data.SetWinningStreak(streak);
   if (streak > data.GetWinningStreakMax()) data.SetWinningStreakMax(streak);
-  SceneRoot::Current()->Prize().Store(WonLevel::BaseCoins(streak));
+  m_prize = WinPrize::Store(WonLevel::BaseCoins(streak));
   data.GetLocalTaskVO().AddFinishLevel(1);
   for (const Car* car : Cars()) {
     if (std::ranges::find(GetInParkCarList(), car, &Handle<Car>::Get) == GetInParkCarList().end()) CountForTasks(*car);
@@ -149,6 +150,7 @@ void LevelMgr::winAc() {
   LevelScreens::OpenWinPanel([this](Node& panel) {
     // A level built anew while the screen was on its way has dropped the win's celebration.
     if (!std::exchange(m_celebrating, false)) return panel.Destroy();
+    panel.Require<WinPanel>().TakePrize(std::move(m_prize));
     HomePanel::Instance->SetBtnAlive(true);
   });
 }
@@ -158,7 +160,8 @@ void LevelMgr::DropCelebration() {
   if (!std::exchange(m_celebrating, false)) return;
   HomePanel::Instance->GetNode().Require<RaceAwards>().Drop();
   if (m_ribbon) m_ribbon->Destroy();
-  SceneRoot::Current()->Prize().Drop();
+  m_raceWin = {};
+  m_prize.Release();
   HomePanel::Instance->SetBtnAlive(true);
   HomePanel::Instance->WaitForFirstMove();
 }

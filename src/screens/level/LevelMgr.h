@@ -2,6 +2,7 @@
 // level that is left for another scene is kept in the player model, and comes back with the next build.
 #pragma once
 
+#include "core/WinPrize.h"
 #include "play/Lot.h"
 #include "save/CarTempData.h"
 #include "screens/level/Tutorial.h"
@@ -64,6 +65,8 @@ class LevelMgr : public Lot {
   /// The level built is the tutorial's.
   bool m_inTutorial = false;
   std::string nowAfterChangeSceneType;
+  /// Stored with the win, for its screens.
+  WinPrize m_prize;
   /// Counted with the win, played before its screen.
   RaceWin m_raceWin;
   Handle<Node> m_ribbon;

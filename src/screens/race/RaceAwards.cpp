@@ -1,7 +1,6 @@
 #include "screens/race/RaceAwards.h"
 
 #include "core/Core.h"
-#include "screens/level/HomePanel.h"
 #include "screens/race/RaceDisplay.h"
 #include "screens/reward/CoinFlight.h"
 #include "screens/reward/Rewards.h"
@@ -48,10 +47,12 @@ void RaceAwards::Bind(Fields& fields) {
 RaceWin RaceAwards::Count() {
   RaceWin win{.prize = TimeRace::AddCrossLevel()};
   win.running = DataMgr::Instance->GetCrossState() == CrossState::kRunning;
+  if (win.prize && !win.prize->chip) win.coins = WinPrize::Store(kStages[win.prize->stage].coins);
   return win;
 }
 
 void RaceAwards::AfterWin(RaceWin win, const Action& colorRibbornAc, const Action& winAc) {
+  m_coins = std::move(win.coins);
   if (const std::optional<Prize> prize = win.prize) {
     if (IsLast(*prize)) m_race->CheckTimeCrossBtnState(false);
     m_playing = Start(Celebrate(*prize, IsLast(*prize) ? winAc : colorRibbornAc));
@@ -64,6 +65,7 @@ void RaceAwards::AfterWin(RaceWin win, const Action& colorRibbornAc, const Actio
 
 void RaceAwards::Drop() {
   if (!m_playing.Running()) return;
+  m_coins.Release();
   m_playing.Stop();
   for (const Handle<Node>& shown : std::exchange(m_shown, {})) {
     if (shown) shown->Destroy();
@@ -89,6 +91,8 @@ Routine RaceAwards::Celebrate(Prize prize, Action then) {
     co_await CrossProduceCoins();
     co_await CrossReturnShow(TimeRace::NextPrize());
   }
+  // The last stage's coins show with its pop, which has no flight.
+  m_coins.Release();
   maskObj->Destroy();
   then();
 }
@@ -132,7 +136,7 @@ Routine RaceAwards::CrossComplete(Prize prize) {
 Routine RaceAwards::CrossProduceCoins() {
   SoundMgr::Instance->PlayGetCoin2();
   co_await FlyCoins(Vec3{0}, m_coinIcon->Position(), Clock::Game);
-  HomePanel::Instance->UpdateCoinText();
+  m_coins.Release();
 }
 
 Routine RaceAwards::CrossReturnShow(Prize next) {

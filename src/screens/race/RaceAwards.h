@@ -1,7 +1,9 @@
 // What the time race shows between a win and the win screen: a star flies into the bar, and at a stage the prize comes
-// out of the bar and the next one goes in. It only shows; the prize is in the save before it begins.
+// out of the bar and the next one goes in. It only shows; the prize is in the save before it begins, and its coins come
+// into the counters as they arrive.
 #pragma once
 
+#include "core/WinPrize.h"
 #include "engine/scene/Node.h"
 #include "screens/race/TimeRace.h"
 
@@ -14,11 +16,13 @@ struct RaceWin {
   std::optional<TimeRace::Prize> prize;
   /// The race runs: a star flies into the bar.
   bool running = false;
+  /// The stage's coins, when it pays coins.
+  WinPrize coins;
 };
 
 class RaceAwards : public Component {
  public:
-  /// Counts a won level.
+  /// Counts a won level, and stores what a stage brings.
   static RaceWin Count();
   /// Plays what the win brought. Ends in `colorRibbornAc`, or after the last stage in `winAc`.
   void AfterWin(RaceWin win, const Action& colorRibbornAc, const Action& winAc);
@@ -43,6 +47,8 @@ class RaceAwards : public Component {
   Handle<RaceDisplay> m_race;
   Handle<Node> m_coinIcon;
   RoutineHandle m_playing;
+  /// The coins of the stage that is being played.
+  WinPrize m_coins;
   /// The stars, prizes and mask that are on the screen.
   std::vector<Handle<Node>> m_shown;
 };

@@ -49,11 +49,7 @@ std::optional<Prize> AddCrossLevel() {
   if (data.GetNowCrossRealLevelNums() < kStages[prize.stage].levels) return {};
   data.SetNowCrossAwardState(prize.stage + 1);
   if (Completed()) data.SetCrossState(CrossState::kOver);
-  if (prize.chip) {
-    data.AddNowCrossSkinChipNums();
-  } else {
-    data.AddCoin(kStages[prize.stage].coins);
-  }
+  if (prize.chip) data.AddNowCrossSkinChipNums();
   kStages[prize.stage].report();
   return prize;
 }

@@ -31,7 +31,8 @@ bool Completed();
 /// What the race is heading for. It must not be completed.
 Prize NextPrize();
 
-/// Counts a won level. When that reaches a stage, the stage and its prize are stored together, and returned.
+/// Counts a won level. When that reaches a stage, the stage is stored with its chip, and returned: a stage that pays
+/// coins leaves them to the caller, who stores them with the rest of the win (see RaceAwards::Count).
 std::optional<Prize> AddCrossLevel();
 
 }  // namespace Quarvel::TimeRace

@@ -29,7 +29,7 @@ void RareCoinPanel::ServeralGetCoin() {
 
 void RareCoinPanel::Pay(int coins, const Node& button) {
   DataMgr::Instance->SetNoSeeWinAdTimes(0);
-  WonLevel::Pay(*m_payout, coins, button.Position(), [this] {
+  WonLevel::Pay(*m_payout, m_prize, coins, button.Position(), [this] {
     GetNode().Destroy();
     StartPanel::OpenOverNextLevel();
   });

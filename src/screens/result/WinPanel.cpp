@@ -6,6 +6,7 @@
 #include "screens/race/TimeCrossPanel.h"
 #include "screens/ranks/RankLayer.h"
 #include "screens/result/LevelSkinProgress.h"
+#include "screens/result/RareCoinPanel.h"
 #include "screens/result/WonLevel.h"
 #include "screens/reward/CoinPayout.h"
 #include "screens/reward/Face.h"
@@ -36,10 +37,10 @@ constexpr std::array<FacePose, 6> kFaceDance{{{400, 0, 0.3f, 0.75f},
 
 /// Counts a declined offer. True when it is one of those that the coin pop answers. The player's wealth is judged
 /// without the coins of this win.
-bool CountDeclinedOffer() {
+bool CountDeclinedOffer(const WinPrize& win) {
   DataMgr& data = *DataMgr::Instance;
   const bool early = data.GetLevel() <= kLastLevelWithoutCoinPop;
-  if (data.GetCoin() - WonLevel::Unshown() >= kRichCoins && !early) return false;
+  if (data.GetCoin() - win.Held() >= kRichCoins && !early) return false;
   const int declined = data.GetNoSeeWinAdTimes() + 1;
   data.SetNoSeeWinAdTimes(declined);
   const int period = DontDestroy::Instance->onlineConfig.x5Coins;
@@ -153,7 +154,7 @@ void WinPanel::Btn_FirstLevelFree() {
 }
 
 void WinPanel::OnVideoOrShareSuccess() {
-  if (WonLevel::Pay(*m_payout, m_wheel->Amount(), seeAdBtn->Position(), [this] { Leave(); }))
+  if (WonLevel::Pay(*m_payout, m_prize, m_wheel->Amount(), seeAdBtn->Position(), [this] { Leave(); }))
     DataMgr::Instance->SetNoSeeWinAdTimes(0);
 }
 
@@ -168,21 +169,26 @@ void WinPanel::StartGame() {
 
 void WinPanel::OnForcedVideoWatched() {
   if (!m_payout->Take()) return;
-  WonLevel::Grant(m_wheel->Amount());
+  WonLevel::Grant(m_prize, m_wheel->Amount());
   DataMgr::Instance->SetNoSeeWinAdTimes(0);
   Leave();
 }
 
+// The coin pop pays the rest of the base, from a record of its own.
 void WinPanel::Decline() {
-  if (!CountDeclinedOffer()) return PayBase();
-  WonLevel::Pay(*m_payout, winGetNums, startBtn->Position(), [this] {
+  if (m_payout->Taken()) return;
+  if (!CountDeclinedOffer(m_prize)) return PayBase();
+  auto rest = std::make_shared<WinPrize>(m_prize.Split(WonLevel::kCoins));
+  WonLevel::Pay(*m_payout, m_prize, winGetNums, startBtn->Position(), [this, rest] {
     GetNode().Destroy();
-    UIMgr::Current().LoadUIRes("RareCoinPanel", UIType::Panel).Stretch();
+    Node& pop = UIMgr::Current().LoadUIRes("RareCoinPanel", UIType::Panel);
+    pop.Stretch();
+    pop.Require<RareCoinPanel>().TakePrize(std::move(*rest));
   });
 }
 
 void WinPanel::PayBase() {
-  WonLevel::Pay(*m_payout, WonLevel::kCoins + winGetNums, startBtn->Position(), [this] { Leave(); });
+  WonLevel::Pay(*m_payout, m_prize, WonLevel::kCoins + winGetNums, startBtn->Position(), [this] { Leave(); });
 }
 
 void WinPanel::Leave() {

@@ -1,7 +1,9 @@
 // The screen after a won main level: the coins earned, and the wheel that multiplies them for a video.
-// Every way out pays once and ends on the next level's start screen, some of them by way of RareCoinPanel.
+// Every way out pays the win that it was handed, once, and ends on the next level's start screen, some of them by way
+// of RareCoinPanel.
 #pragma once
 
+#include "core/WinPrize.h"
 #include "engine/scene/Node.h"
 
 namespace Quarvel {
@@ -14,6 +16,8 @@ class Text;
 
 class WinPanel : public Component {
  public:
+  /// The record of the win that this screen pays, before its first frame. Without one, it pays nothing.
+  void TakePrize(WinPrize prize) { m_prize = std::move(prize); }
   /// The continue button.
   void StartGame();
   void SeeAd();
@@ -57,6 +61,7 @@ class WinPanel : public Component {
   Handle<Text> defaultWinNumsTxt;
   /// The streak bonus.
   int winGetNums = 0;
+  WinPrize m_prize;
 };
 
 }  // namespace Quarvel

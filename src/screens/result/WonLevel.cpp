@@ -4,18 +4,23 @@
 #include "screens/reward/CoinPayout.h"
 
 namespace Quarvel::WonLevel {
+namespace {
 
-int Unshown() { return SceneRoot::Current()->Prize().Ahead(); }
+void Toast(int coins) { ToastUtils::Tips(fmt::format("恭喜获得{}金币", coins)); }
 
-void Grant(int coins) {
-  SceneRoot::Current()->Prize().Pay(coins);
-  ToastUtils::Tips(fmt::format("恭喜获得{}金币", coins));
+}  // namespace
+
+void Grant(WinPrize& prize, int coins) {
+  prize.Pay(coins);
+  prize.Release();
+  Toast(coins);
 }
 
-bool Pay(CoinPayout& payout, int coins, Vec3 from, Action then) {
-  if (!payout.Fly(from, std::move(then))) return false;
-  Grant(coins);
-  return true;
+bool Pay(CoinPayout& payout, WinPrize& prize, int coins, Vec3 from, Action then) {
+  if (payout.Taken()) return false;
+  prize.Pay(coins);
+  Toast(coins);
+  return payout.Fly(from, std::move(then), std::move(prize));
 }
 
 }  // namespace Quarvel::WonLevel

@@ -1,10 +1,11 @@
 // What the screens after a win have in common. The level has been advanced by the time they open, and the win's base
-// coins are in the save already (the scene's WinPrize): these screens only show them arriving, and grant what a video
-// adds.
+// coins are in the save already: the win hands its record of them (WinPrize) to its screens, which only show them
+// arriving, and grant what a video adds.
 #pragma once
 
 #include <algorithm>
 
+#include "core/WinPrize.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "host/ZRParam.h"
@@ -29,11 +30,10 @@ inline int BaseCoins(int streak) { return kCoins + StreakBonus(streak); }
 inline int Number() { return DataMgr::Instance->GetLevel() - 1; }
 inline ZRParam Video() { return {MyAdType2::CoinInWin, Number(), kMainMode}; }
 
-/// Of the coins that the win stored, those that no screen has paid out yet. A counter leaves them out.
-int Unshown();
-/// Pays `coins` of the win's reward: grants what the win has not stored already, and toasts all of them.
-void Grant(int coins);
-/// `Grant`, with the coins flying into the payout's counter. False when its offer was taken already.
-bool Pay(CoinPayout& payout, int coins, Vec3 from, Action then);
+/// Pays `coins` for the win of `prize`: grants what the win has not stored, shows them all at once, and toasts them.
+void Grant(WinPrize& prize, int coins);
+/// The same, with the coins flying into the payout's counter, which shows them when they arrive. False when the offer
+/// was taken already.
+bool Pay(CoinPayout& payout, WinPrize& prize, int coins, Vec3 from, Action then);
 
 }  // namespace Quarvel::WonLevel

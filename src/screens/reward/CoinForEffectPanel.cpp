@@ -6,21 +6,16 @@
 
 namespace Quarvel {
 
-void CoinForEffectPanel::Bind(Fields& fields) {
-  fields("coinIconTra", coinIconTra);
-  fields("coinText", coinText);
-}
+void CoinForEffectPanel::Bind(Fields& fields) { fields("coinIconTra", coinIconTra); }
 
-Routine CoinForEffectPanel::Fly(Vec3 startPos, Action ac) {
+Routine CoinForEffectPanel::Fly(Vec3 startPos, Action ac, WinPrize arriving) {
   SoundMgr::Instance->PlayGetCoin3();
   co_await FlyCoins(startPos, coinIconTra->Position(), Clock::Real);
+  arriving.Release();
   // Coins that land under a screen that holds the level, such as a dialog opened from the challenge list, leave it
   // held.
   if (!HoldsLevel::Holding()) Time::SetScale(1);
   if (ac) ac();
-  ShowBalance();
 }
-
-void CoinForEffectPanel::ShowBalance() const { coinText->text = std::to_string(WinPrize::ShownBalance()); }
 
 }  // namespace Quarvel

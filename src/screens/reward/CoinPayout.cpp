@@ -20,30 +20,27 @@ void CoinPayout::OnDestroy() {
 CoinForEffectPanel& CoinPayout::Counter() {
   if (!coinForEffectPanel) {
     UIMgr::Current().Show<CoinForEffectPanel>(ResMgr::Load("CoinForEffectPanel"), UIType::Pop,
-                                              [this](CoinForEffectPanel& panel) {
-                                                coinForEffectPanel = panel;
-                                                panel.ShowBalance();
-                                              });
+                                              [this](CoinForEffectPanel& panel) { coinForEffectPanel = panel; });
   }
   return *coinForEffectPanel;
 }
 
-void CoinPayout::ShowBalance() { Counter().ShowBalance(); }
-
-bool CoinPayout::Fly(Vec3 from, Action then) {
+bool CoinPayout::Fly(Vec3 from, Action then, WinPrize&& arriving) {
   if (!Take()) return false;
   m_mask = Rewards::BlockInput();
-  Counter().GetCoinPosAndMove(from, [this, then = std::move(then)] {
+  const auto landed = [this, then = std::move(then)] {
     m_mask->Destroy();
     if (then) then();
-  });
+  };
+  Counter().GetCoinPosAndMove(from, landed, std::move(arriving));
   return true;
 }
 
 bool CoinPayout::Pay(int coins, Vec3 from, Action then, std::string_view toastEnding) {
-  if (!Fly(from, std::move(then))) return false;
-  Rewards::Grant(coins, toastEnding);
-  return true;
+  if (Taken()) return false;
+  WinPrize granted = WinPrize::Store(coins);
+  ToastUtils::Tips(fmt::format("恭喜获得{}金币{}", coins, toastEnding));
+  return Fly(from, std::move(then), std::move(granted));
 }
 
 }  // namespace Quarvel

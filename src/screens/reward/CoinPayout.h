@@ -6,6 +6,7 @@
 //   m_payout->Pay(coins, startBtn->Position(), [this] { Leave(); });
 #pragma once
 
+#include "core/WinPrize.h"
 #include "engine/scene/Node.h"
 
 namespace Quarvel {
@@ -20,15 +21,14 @@ class CoinPayout : public Component {
   bool Take() { return !std::exchange(m_taken, true); }
 
   /// Takes the offer and flies the coins from a world position; `then` runs at the first arrival, the mask gone.
-  /// False when it was taken already. For screens that pay in a way of their own.
-  bool Fly(Vec3 from, Action then);
-  /// `Fly`, with the coins granted now (see Rewards::Grant).
+  /// `arriving` holds the coins that fly, which the counters show from the first arrival on. False when the offer was
+  /// taken already, and `arriving` is left as it was. For screens that pay in a way of their own.
+  bool Fly(Vec3 from, Action then, WinPrize&& arriving = {});
+  /// `Fly`, with the coins granted now; toasts "恭喜获得<coins>金币<toastEnding>".
   bool Pay(int coins, Vec3 from, Action then, std::string_view toastEnding = "");
 
   /// Opens the offer again, for a screen that stays and has more to give.
   void Renew() { m_taken = false; }
-  /// Brings the counter up to date with coins that came from elsewhere.
-  void ShowBalance();
 
  protected:
   void Bind(Fields& fields) override;

@@ -5,20 +5,11 @@
 namespace Quarvel {
 
 void NewSkinPanel::Bind(Fields& fields) {
-  fields("m_coinNums", m_coinNums);
   UIExtend::Excute(fields, "Btn_Back", [this] { GetNode().Destroy(); });
 }
 
-void NewSkinPanel::OnCreate() {
-  Instance = this;
-  Listen(DontDestroy::Instance->CoinChangeEvent, [this] { UpdateCoinText(); });
-}
+void NewSkinPanel::OnCreate() { Instance = this; }
 
-void NewSkinPanel::OnFirstFrame() {
-  UpdateCoinText();
-  DontDestroy::Instance->ToSeeTable();
-}
-
-void NewSkinPanel::UpdateCoinText() const { m_coinNums->text = std::to_string(DataMgr::Instance->GetCoin()); }
+void NewSkinPanel::OnFirstFrame() { DontDestroy::Instance->ToSeeTable(); }
 
 }  // namespace Quarvel

@@ -5,8 +5,6 @@
 
 namespace Quarvel {
 
-class Text;
-
 class NewSkinPanel : public Component {
  public:
   static inline Handle<NewSkinPanel> Instance;
@@ -17,11 +15,6 @@ class NewSkinPanel : public Component {
   void Bind(Fields& fields) override;
   void OnCreate() override;
   void OnFirstFrame() override;
-
- private:
-  void UpdateCoinText() const;
-
-  Handle<Text> m_coinNums;
 };
 
 }  // namespace Quarvel

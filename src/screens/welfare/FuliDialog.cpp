@@ -54,7 +54,6 @@ Routine FuliDialog::Appear() {
 
 void FuliDialog::OpenWXEvent() const {
   m_offer->SetEnabled(true);
-  m_payout->ShowBalance();
   UpdateRedPoint();
 }
 
