@@ -76,13 +76,14 @@ struct Outcome {
   std::int64_t level = 0;
   std::vector<std::string> hostCalls;
   std::size_t sounds = 0;
+  float timeScale = 1;
 
   bool operator==(const Outcome&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
-    return out << fmt::format(
-               "\n  scene {}, {} coins, level {}, {} sounds\n  screens: {}\n  host calls: {}\n  texts: {}",
-               outcome.scene, outcome.coins, outcome.level, outcome.sounds, fmt::join(outcome.screens, ", "),
-               fmt::join(outcome.hostCalls, ", "), fmt::join(outcome.texts, " | "));
+    out << fmt::format("\n  scene {}, time scale {}, {} coins, level {}, {} sounds", outcome.scene, outcome.timeScale,
+                       outcome.coins, outcome.level, outcome.sounds);
+    return out << fmt::format("\n  screens: {}\n  host calls: {}\n  texts: {}", fmt::join(outcome.screens, ", "),
+                              fmt::join(outcome.hostCalls, ", "), fmt::join(outcome.texts, " | "));
   }
 };
 
@@ -144,7 +145,14 @@ class DoubleTapTest : public LoopTest, public testing::WithParamInterface<Vec2> 
       Drive().Frames(2);
     }
     Wait(1.5);
-    return Outcome{Scene(), View::Screens(), Texts(), Coins(), Pref("LevelSign"), Names(hostCalls), sounds.size()};
+    return {.scene = Scene(),
+            .screens = View::Screens(),
+            .texts = Texts(),
+            .coins = Coins(),
+            .level = Pref("LevelSign"),
+            .hostCalls = Names(hostCalls),
+            .sounds = sounds.size(),
+            .timeScale = Time::Scale()};
   }
 
   /// The name of the control that a tap there would reach, or nothing.
