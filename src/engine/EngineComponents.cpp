@@ -36,6 +36,7 @@ ComponentRegistry::ComponentRegistry() {
   Add<GridLayout>("GridLayout");
   Add<Image>("Image");
   Add<Mask>("Mask");
+  Add<ScreenLayer>("ScreenLayer");
   Add<ScrollView>("ScrollView");
   Add<Shape>("Shape");
   Add<Slider>("Slider");

@@ -52,6 +52,20 @@ TEST_F(CameraTest, PanningFollowsTheFingerAndStopsAtTheRange) {
   }
 }
 
+// The tap that closes a dialog swallows the second tap of its gesture, but not a pan begun at once from the same place.
+TEST_F(CameraTest, APanBegunAsTheDialogClosesMovesTheCity) {
+  StartAt(1);
+  OpenDialog(1);
+  const Vec2 close = Driver::FindButton("BuildUpPanel/closeBtn").value().rect.Center();
+  Drive().Tap(close);
+  ASSERT_FALSE(Shows("BuildUpPanel"));
+  AwaitCamera();
+  const Vec2 before = PointOf(1);
+  Drive().Drag(close, close + Vec2{-80, 120});
+  EXPECT_LT(PointOf(1).x, before.x - 20);
+  EXPECT_GT(PointOf(1).y, before.y + 20);
+}
+
 TEST_F(CameraTest, OnlyAShortTapOnTheCityItselfPicksABuilding) {
   StartAt(1);
   Drive().Drag(PointOf(1), PointOf(1) + Vec2{9.2f, 0});

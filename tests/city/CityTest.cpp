@@ -50,8 +50,6 @@ void CityTest::PanTo(int id) {
   constexpr float kPixelsPerUnit = 30;
   constexpr float kLongestDrag = 300;
   AwaitCamera();
-  // The player looks for the building only once the dialog before has gone.
-  WaitUntil([] { return !Input::SwallowsPresses(); });
   for (int drags = 0; drags < 60; ++drags) {
     const Vec3 way = Slot(id).GetNode().Position() - Eye().Focus();
     if (glm::length(way) < kNear) return;

@@ -114,19 +114,19 @@ TEST_F(JourneyTest, OnlyOpenCitiesCanBeChosenAndAChangeLeavesNothingOfTheLast) {
   StartAt(57, 1);
   Drive().Press("changeBtn");
   WaitForScreen("BuildSelectPanel");
-  Press("btnScene3");
-  EXPECT_TRUE(HasText("请先完全解锁已激活城市"));
-  EXPECT_TRUE(Shows("BuildSelectPanel"));
-
   const Handle<BuildItem> slot = Slot(57);
-  Press("btnScene2");
+  Wait(Input::kGestureSeconds);
+  Drive().Press("btnScene2");
   EXPECT_FALSE(Shows("BuildSelectPanel"));
   EXPECT_TRUE(slot) << "the current city is not built anew";
   Drive().Press("changeBtn");
-  EXPECT_FALSE(Shows("BuildSelectPanel")) << "too soon after the last tap";
+  EXPECT_FALSE(Shows("BuildSelectPanel")) << "too soon after the last tap on it";
 
   Wait(1);
   Press("changeBtn");
+  Press("btnScene3");
+  EXPECT_TRUE(HasText("请先完全解锁已激活城市"));
+  EXPECT_TRUE(Shows("BuildSelectPanel"));
   Press("btnScene1");
   AwaitCamera();
   Wait(0.1);

@@ -36,10 +36,14 @@ class UiTest : public EngineTest {
   Vec2 DialogOverAButton() {
     Node& canvas = Screen(R"(
       <node name="Under" stretch="all"><Button/></node>
-      <node name="Dialog" size="200"><node name="Close" size="100"><Button/></node></node>)");
+      <node name="Dialog" size="200"><Shape/><node name="Close" size="100"><Button/></node></node>)");
     canvas.At("Dialog/Close").Require<Button>().onClick.Connect(canvas, [&canvas] { canvas.At("Dialog").Destroy(); });
     return canvas.WorldRect().Center();
   }
+
+  /// A hub whose button, at the returned point, opens a page `frames` frames after its tap. The page lies in a layer
+  /// of screens over the hub, and has a button that can be dragged under the hub's button.
+  Vec2 ButtonThatOpensAPage(int frames = 0);
 
   std::vector<std::string> clicks;
 };
@@ -48,6 +52,25 @@ struct DragRecorder : Component, DragListener {
   void OnDrag(const PointerEvent& event) override { ways.push_back(event.position - event.pressPosition); }
   std::vector<Vec2> ways;
 };
+
+Vec2 UiTest::ButtonThatOpensAPage(int frames) {
+  Runtime::Instance().components.Add<DragRecorder>("DragRecorder");
+  Node& canvas = Screen(R"(
+    <node name="Layer" stretch="all"><ScreenLayer/>
+      <node name="Hub" stretch="all"><Shape/><node name="Opener" size="100"><Button/></node></node>
+      <node name="Page" stretch="all" active="false">
+        <Shape/><node name="Price" size="100"><Button/><DragRecorder/></node>
+      </node>
+    </node>)");
+  Node& page = canvas.At("Layer/Page");
+  canvas.At("Layer/Hub/Opener").Require<Button>().onClick.Connect(canvas, [&page, frames] {
+    if (frames == 0) return page.SetActive(true);
+    page.Parent()->Add<Probe>().eachFrame = [&page, countdown = frames]() mutable {
+      if (--countdown == 0) page.SetActive(true);
+    };
+  });
+  return canvas.WorldRect().Center();
+}
 
 TEST_F(UiTest, TheCanvasIs720WideAndAnchorsFollowEveryScreenShape) {
   Node& canvas = Screen(R"(
@@ -111,7 +134,7 @@ TEST_F(UiTest, ATapThatClosesWhatItLandedOnSwallowsTheRestOfItsGesture) {
   Input::Press(0, middle);
   Frames(1);
   EXPECT_TRUE(Input::Touches().empty());
-  Frames(static_cast<int>(Input::kAfterClosingTap * 60));
+  Frames(static_cast<int>(Input::kGestureSeconds * 60));
   EXPECT_TRUE(Input::Touches().empty());
   Input::Release(0, middle);
   Frames(1);
@@ -131,6 +154,73 @@ TEST_F(UiTest, ATapFarFromTheCloseIsTheNextMoveAndGoesThrough) {
   Stroke({middle + Vec2{reach + 2, 0}});
   Stroke({middle + Vec2{0, reach - 2}});
   EXPECT_THAT(clicks, ElementsAre("Close", "Under")) << "only the press within reach belongs to the double tap";
+}
+
+TEST_F(UiTest, ATapThatOpensAPageSwallowsTheRestOfItsGestureButNotTheNextTap) {
+  const Vec2 middle = ButtonThatOpensAPage();
+
+  Stroke({middle});
+  Stroke({middle});
+  EXPECT_THAT(std::exchange(clicks, {}), ElementsAre("Opener")) << "the second tap of a double tap";
+  Frames(static_cast<int>(Input::kGestureSeconds * 60));
+  Stroke({middle});
+  EXPECT_THAT(clicks, ElementsAre("Price")) << "a tap a moment later";
+}
+
+TEST_F(UiTest, ASwipeBegunAtOnceAfterAnOpeningTapGoesThroughFromWhereItLandedAndClicksNothing) {
+  const Vec2 middle = ButtonThatOpensAPage();
+  const auto& price = World::Instance().Root().At("Layer/Page/Price").Require<DragRecorder>();
+
+  Stroke({middle});
+  // Until it has gone as far as a drag, the finger may yet be the second tap: nothing sees it.
+  Input::Press(0, middle);
+  Frames(1);
+  Input::Move(0, middle + Vec2{Input::kDragThreshold - 1, 0});
+  Frames(1);
+  EXPECT_TRUE(Input::Touches().empty());
+  Input::Move(0, middle + Vec2{40, 0});
+  Frames(1);
+  ASSERT_EQ(Input::Touches().size(), 1u);
+  EXPECT_EQ(Input::Touches()[0].position, middle) << "it lands where it was pressed";
+  Input::Release(0, middle + Vec2{40, 0});
+  Frames(2);
+  EXPECT_THAT(price.ways, ElementsAre(Vec2(40, 0)));
+  EXPECT_THAT(clicks, ElementsAre("Opener")) << "a swipe clicks nothing";
+}
+
+TEST_F(UiTest, ASwipeBegunAtOnceAfterAClosingTapGoesThrough) {
+  const Vec2 middle = DialogOverAButton();
+  const auto& under = World::Instance().Root().At("Under").Add<DragRecorder>();
+
+  Stroke({middle});
+  Stroke({middle, middle + Vec2{0, 20}, middle + Vec2{0, 60}});
+  EXPECT_THAT(under.ways, ElementsAre(Vec2(0, 20), Vec2(0, 60)));
+  EXPECT_THAT(clicks, ElementsAre("Close"));
+}
+
+// A button that stays in view, and opens and closes a menu beside it a few frames after its tap, as a load would.
+TEST_F(UiTest, AMenuThatOpensAFewFramesAfterItsTapStillSwallowsTheSecondTap) {
+  Node& canvas = Screen(R"(
+    <node name="Layer" stretch="all"><ScreenLayer/>
+      <node name="Hub" stretch="all"><Shape/><node name="Menu" size="100"><Button/></node></node>
+      <node name="Items" at="0 300" size="200" active="false"><Shape/></node>
+    </node>)");
+  Node& items = canvas.At("Layer/Items");
+  canvas.At("Layer/Hub/Menu").Require<Button>().onClick.Connect(canvas, [&items] {
+    items.Parent()->Add<Probe>().eachFrame = [&items, countdown = 3]() mutable {
+      if (--countdown == 0) items.SetActive(!items.Active());
+    };
+  });
+  const Vec2 middle = canvas.WorldRect().Center();
+
+  Stroke({middle});
+  // The second tap lands before the menu shows, and lifts after.
+  Input::Press(0, middle);
+  Frames(4);
+  Input::Release(0, middle);
+  Frames(8);
+  EXPECT_THAT(clicks, ElementsAre("Menu"));
+  EXPECT_TRUE(items.Active());
 }
 
 TEST_F(UiTest, ADragBeginsAfterTenPixels) {

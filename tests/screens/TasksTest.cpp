@@ -19,10 +19,11 @@ class TasksTest : public LoopTest {
     OpenTasks(tab);
   }
 
-  /// The rows' buttons share their names.
+  /// The rows' buttons share their names. As `Press`, waits out the moment after a tap that opened something.
   void TapIn(const std::string& row, const std::string& button) {
     const Node& node = NodeAt(row + "/" + button);
     ASSERT_TRUE(node.Active()) << row << " does not show " << button;
+    WaitUntil([] { return !Input::SwallowsPresses(); });
     Drive().Tap(View::Flipped(Canvas::ToScreen(node.WorldRect().Center())));
   }
 

@@ -170,7 +170,7 @@ TEST_F(WinTest, TwoFingersAndRepeatedTapsArePaidOnce) {
   Press("seeAdBtn");
   CloseVideo();
   // Past the moment in which the taps after a close are swallowed, so that they all reach the button.
-  Wait(Input::kAfterClosingTap);
+  Wait(Input::kGestureSeconds);
   const Vec2 button = Driver::FindButton("startBtn").value().rect.Center();
   Drive().Pinch(button, 40, 40);
   for (int tap = 0; tap < 5; ++tap) Drive().Tap(button);

@@ -102,7 +102,7 @@ double GameTest::WaitForScene(std::string_view scene, Place place) {
 
 void GameTest::Press(std::string_view button, Place place) {
   // A button that is still popping up would slip from under the finger; one that never rests is tapped on the move.
-  // Just after a tap that closed something, the player is not yet aiming at what it uncovered.
+  // Just after a tap that opened or closed something, the player is not yet aiming at what came under the finger.
   constexpr int kMostFramesToSettle = Driver::kFramesPerSecond / 2;
   std::optional<Rect> last;
   int frames = 0;

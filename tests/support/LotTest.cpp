@@ -71,8 +71,6 @@ Handle<Car> LotTest::CarAt(int x, int z) {
 Vec2 LotTest::PointOf(Vec3 world) { return View::Flipped(Camera::Main()->WorldToScreen(world)); }
 
 void LotTest::Swipe(const Handle<Car>& car, Vec3 direction) {
-  // No player swipes a car within a moment of the tap that closed a dialog over it.
-  WaitUntil([] { return !Input::SwallowsPresses(); });
   const Vec3 roof = car->Position() + kRoof;
   const Vec2 from = PointOf(roof);
   Drive().Drag(from, from + Normalized(PointOf(roof + direction) - from) * kSwipePixels, 1);

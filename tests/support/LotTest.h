@@ -35,8 +35,8 @@ class LotTest : public GameTest {
   /// In the driver's pixels.
   static Vec2 PointOf(Vec3 world);
 
-  /// Drags over the car's roof, along a direction on the ground. Takes three frames, and first waits out the moment
-  /// after a closing tap in which presses are swallowed.
+  /// Drags over the car's roof, along a direction on the ground. Takes three frames, or four in the moment after a tap
+  /// nearby, in which a press is held until it shows itself a swipe.
   void Swipe(const Handle<Car>& car, Vec3 direction);
   /// Until no car in the lot drives, backs off or rocks.
   void WaitForRest(Place place = Place::current());

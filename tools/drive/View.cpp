@@ -7,23 +7,6 @@
 namespace Quarvel::View {
 namespace {
 
-constexpr std::string_view kLayers[] = {"Deep", "Main", "Panel", "Pop"};
-
-bool IsCanvas(const Node* node) { return node && node->Get<Canvas>(); }
-
-bool IsLayer(const Node* node) {
-  return node && std::ranges::count(kLayers, node->name) > 0 && IsCanvas(node->Parent());
-}
-
-/// Null for a canvas or a layer itself.
-const Node* ScreenOf(const Node& node) {
-  const Node* screen = nullptr;
-  for (const Node* step = &node; step; step = step->Parent()) {
-    if (IsLayer(step->Parent()) || (IsCanvas(step->Parent()) && !IsLayer(step))) screen = step;
-  }
-  return screen;
-}
-
 std::string ScreenNameOf(const Node& node) {
   const Node* screen = ScreenOf(node);
   return screen ? screen->name : "";
@@ -33,33 +16,6 @@ Rect ToPixels(const Rect& units) {
   const Vec2 min = Canvas::ToScreen(units.min);
   const Vec2 max = Canvas::ToScreen(units.max);
   return {Flipped({min.x, max.y}), Flipped({max.x, min.y})};
-}
-
-/// In canvas units.
-Rect PaintedArea(const Graphic& graphic) {
-  const Node& node = graphic.GetNode();
-  const auto* text = dynamic_cast<const Text*>(&graphic);
-  if (!text) return node.WorldRect();
-  if (text->text.empty()) return {};
-  const Rect local = text->Bounds();
-  const Vec2 first = node.ToWorld({local.min, 0});
-  Rect area{first, first};
-  for (const Vec2 corner : {local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
-    const Vec2 point = node.ToWorld({corner, 0});
-    area = {glm::min(area.min, point), glm::max(area.max, point)};
-  }
-  return area;
-}
-
-std::vector<const Graphic*> GraphicsInView() {
-  const Rect screen{Vec2{0}, Canvas::FromScreen(ScreenSize())};
-  std::vector<const Graphic*> inView;
-  for (const PlacedGraphic& placed : CollectGraphics()) {
-    const Graphic& graphic = *placed.graphic;
-    if (typeid(graphic) == typeid(Graphic) || placed.alpha * graphic.color.a <= 0) continue;
-    if (!PaintedArea(graphic).Intersection(placed.clip).Intersection(screen).Empty()) inView.push_back(&graphic);
-  }
-  return inView;
 }
 
 bool TakesTaps(const Node& node) {
@@ -96,11 +52,7 @@ Vec2 Flipped(Vec2 point) { return {point.x, ScreenSize().y - point.y}; }
 
 std::vector<std::string> Screens() {
   std::vector<std::string> names;
-  const Node* last = nullptr;
-  for (const Graphic* graphic : GraphicsInView()) {
-    const Node* screen = ScreenOf(graphic->GetNode());
-    if (screen && std::exchange(last, screen) != screen) names.push_back(screen->name);
-  }
+  for (const Node* screen : ScreensInView()) names.push_back(screen->name);
   return names;
 }
 

@@ -28,7 +28,8 @@ struct Target {
 
 // All three are ordered back to front.
 
-/// The screens that paint something in view: the children of the UI layers, and the other children of canvases.
+/// The screens that paint something in view (`ScreensInView`): the children of the screen layers, and the other
+/// children of canvases.
 std::vector<std::string> Screens();
 std::vector<Label> Texts();
 /// The controls that a tap at their centre would reach.

@@ -17,7 +17,7 @@ class Player {
   /// Runs frames until the condition holds.
   void Await(std::string_view what, const std::function<bool()>& condition, double patience = 30);
   void AwaitScene(std::string_view scene);
-  /// Presses a button as soon as it is within reach, and no longer just after a tap that closed something.
+  /// Presses a button as soon as it is within reach, and no longer just after a tap that opened or closed something.
   void Press(std::string_view button);
 
   /// Clears the lot of the running scene: main level or challenge `number`, by the solution at that address.

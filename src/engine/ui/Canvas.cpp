@@ -6,6 +6,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace Quarvel {
 namespace {
@@ -80,6 +81,50 @@ std::vector<PlacedGraphic> CollectGraphics() {
   std::vector<PlacedGraphic> graphics;
   for (const Canvas* canvas : Canvas::All()) Collect(canvas->GetNode(), {.clip = WholeCanvas()}, graphics);
   return graphics;
+}
+
+const Node* ScreenOf(const Node& node) {
+  const Node* screen = nullptr;
+  for (const Node* step = &node; step->Parent(); step = step->Parent()) {
+    const Node& parent = *step->Parent();
+    if (parent.Get<ScreenLayer>() || (parent.Get<Canvas>() && !step->Get<ScreenLayer>())) screen = step;
+  }
+  return screen;
+}
+
+Rect PaintedArea(const Graphic& graphic) {
+  const Node& node = graphic.GetNode();
+  const auto* text = dynamic_cast<const Text*>(&graphic);
+  if (!text) return node.WorldRect();
+  if (text->text.empty()) return {};
+  const Rect local = text->Bounds();
+  const Vec2 first = node.ToWorld({local.min, 0});
+  Rect area{first, first};
+  for (const Vec2 corner : {local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+    const Vec2 point = node.ToWorld({corner, 0});
+    area = {glm::min(area.min, point), glm::max(area.max, point)};
+  }
+  return area;
+}
+
+std::vector<const Graphic*> GraphicsInView() {
+  std::vector<const Graphic*> inView;
+  for (const PlacedGraphic& placed : CollectGraphics()) {
+    const Graphic& graphic = *placed.graphic;
+    // A bare graphic is an invisible tap area.
+    if (typeid(graphic) == typeid(Graphic) || placed.alpha * graphic.color.a <= 0) continue;
+    if (!PaintedArea(graphic).Intersection(placed.clip).Intersection(WholeCanvas()).Empty()) inView.push_back(&graphic);
+  }
+  return inView;
+}
+
+std::vector<const Node*> ScreensInView() {
+  std::vector<const Node*> screens;
+  for (const Graphic* graphic : GraphicsInView()) {
+    const Node* const screen = ScreenOf(graphic->GetNode());
+    if (screen && (screens.empty() || screens.back() != screen)) screens.push_back(screen);
+  }
+  return screens;
 }
 
 }  // namespace Quarvel

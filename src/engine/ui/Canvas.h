@@ -45,6 +45,9 @@ class CanvasGroup : public Component {
 /// Clips everything below to its node's rectangle, for drawing and for pointers.
 class Mask : public Component {};
 
+/// Its node's children are screens, as the children of a canvas are: the layers that a scene keeps its screens in.
+class ScreenLayer : public Component {};
+
 /// A graphic as its ancestors leave it.
 struct PlacedGraphic {
   Graphic* graphic = nullptr;
@@ -55,5 +58,15 @@ struct PlacedGraphic {
 
 /// Every running graphic of every canvas, back to front.
 std::vector<PlacedGraphic> CollectGraphics();
+
+/// The screen that holds `node`: the child of a screen layer, or else of a canvas, that it is in or is. Null for a
+/// canvas, a layer, and a node on no canvas.
+const Node* ScreenOf(const Node& node);
+/// Canvas units: the rectangle of the graphic's node, or for a text only where its letters are.
+Rect PaintedArea(const Graphic& graphic);
+/// The graphics that paint something in view, back to front: visible, not clipped away, and on the screen.
+std::vector<const Graphic*> GraphicsInView();
+/// The screens of those graphics, back to front, each once.
+std::vector<const Node*> ScreensInView();
 
 }  // namespace Quarvel

@@ -48,22 +48,48 @@ Node* FrontAt(Vec2 point) {
   return hits.empty() ? nullptr : hits.front();
 }
 
+/// What a tap did to the screens in view, as far as it has been seen.
+struct Watch {
+  /// Real seconds.
+  double liftedAt = 0;
+  Vec2 position{0};
+  std::vector<Handle<const Node>> before;
+  /// Some screen has come into view or left it since the tap.
+  bool changed = false;
+
+  bool Open() const { return Time::Now(Clock::Real) < liftedAt + kGestureSeconds; }
+  /// Within the reach of the same gesture's next tap.
+  bool Near(Vec2 point) const {
+    const Vec2 screen = ScreenSize();
+    return glm::length(point - position) <= kGestureReach * std::min(screen.x, screen.y);
+  }
+  void Look(const std::vector<const Node*>& now) {
+    changed = changed || !std::ranges::equal(before, now, {}, &Handle<const Node>::Get);
+  }
+};
+
 /// One finger, from its press to its release.
 class Finger {
  public:
-  Finger(int id, Vec2 position) : touch{id, Touch::Phase::Began, position}, m_event{position, position} {
+  /// A finger that `clicks` not is a swipe from the start, and clicks nothing when it lifts.
+  Finger(int id, Vec2 position, bool clicks = true)
+      : touch{id, Touch::Phase::Began, position}, m_event{position, position} {
     Node* const front = FrontAt(position);
     touch.overUi = front != nullptr;
     m_pressed = FindListener<PressListener>(front);
-    m_clicked = FindListener<ClickListener>(front);
+    if (clicks) m_clicked = FindListener<ClickListener>(front);
     m_dragged = FindListener<DragListener>(front);
     Send(m_pressed, &PressListener::OnPointerDown, m_event);
   }
+
+  /// It has gone as far from its press as a drag needs: it is no tap.
+  bool Strayed() const { return m_strayed; }
 
   void MoveTo(Vec2 position) {
     if (position == touch.position) return;
     touch.delta += position - std::exchange(touch.position, position);
     touch.phase = Touch::Phase::Moved;
+    m_strayed |= glm::distance(position, m_event.pressPosition) >= kDragThreshold;
     if (!m_dragged || !Reachable(*m_dragged)) return;
     if (!m_dragging && glm::distance(position, m_event.pressPosition) < kDragThreshold) return;
 
@@ -72,22 +98,20 @@ class Finger {
     Send(m_dragged, &DragListener::OnDrag, m_event);
   }
 
-  /// True when its click destroyed the node that took it: the tap closed what it landed on.
-  bool Release(Vec2 position) {
+  void Release(Vec2 position, bool click = true) {
     MoveTo(position);
     touch.phase = Touch::Phase::Ended;
     m_event.position = position;
     Send(m_pressed, &PressListener::OnPointerUp, m_event);
-    bool closed = false;
-    if (m_clicked && m_clicked.Get() == FindListener<ClickListener>(FrontAt(position))) {
+    if (click && m_clicked && m_clicked.Get() == FindListener<ClickListener>(FrontAt(position))) {
       Send(m_clicked, &ClickListener::OnClick, m_event);
-      closed = !m_clicked;
     }
     if (m_dragging) Send(m_dragged, &DragListener::OnDragEnd, m_event);
-    return closed;
   }
 
   Touch touch;
+  /// The tap that this finger landed near, in its moment.
+  std::shared_ptr<const Watch> follows;
 
  private:
   void BeginDrag() {
@@ -101,6 +125,7 @@ class Finger {
   Handle<Node> m_clicked;
   Handle<Node> m_dragged;
   bool m_dragging = false;
+  bool m_strayed = false;
 };
 
 /// Plays wheel turns as two fingers that land, move and lift in three frames.
@@ -153,6 +178,10 @@ struct Pointers {
       finger.touch.phase = Touch::Phase::Still;
       finger.touch.delta = Vec2{0};
     }
+    std::erase_if(taps, [](const auto& tap) { return !tap->Open(); });
+    if (std::ranges::all_of(taps, &Watch::changed)) return;
+    const std::vector<const Node*> now = ScreensInView();
+    for (const auto& tap : taps) tap->Look(now);
   }
 
   /// A finger that has landed or lifted in this frame does nothing more until the next, so that polling sees both.
@@ -164,31 +193,59 @@ struct Pointers {
 
   void Deliver(const Event& event) {
     const auto found = fingers.find(event.finger);
+    const auto holding = held.find(event.finger);
     if (event.kind == Event::Kind::Wheel) {
       TurnWheel(event);
     } else if (event.kind == Event::Kind::Press) {
-      if (SwallowsPresses() && Near(event.position)) {
-        swallowed.insert(event.finger);
-      } else if (!swallowed.contains(event.finger)) {
-        fingers.try_emplace(event.finger, event.finger, event.position);
+      const std::shared_ptr<const Watch> first = FirstOfGesture(event.position);
+      if (first && first->changed) {
+        held.insert_or_assign(event.finger, event.position);
+      } else {
+        fingers.try_emplace(event.finger, event.finger, event.position).first->second.follows = first;
       }
-    } else if (swallowed.contains(event.finger)) {
-      if (event.kind == Event::Kind::Release) swallowed.erase(event.finger);
+    } else if (holding != held.end()) {
+      // A swipe or a pan begun at once is the player's next move, and goes through from where it landed, but clicks
+      // nothing. A tap is the second of its gesture, and goes no further.
+      if (event.kind == Event::Kind::Move && glm::distance(event.position, holding->second) < kDragThreshold) return;
+      if (event.kind == Event::Kind::Move) {
+        fingers.try_emplace(event.finger, event.finger, holding->second, false);
+        waiting.push_front(event);
+      }
+      held.erase(holding);
     } else if (found != fingers.end()) {
       if (event.kind == Event::Kind::Move) {
         found->second.MoveTo(event.position);
-      } else if (found->second.Release(event.position)) {
-        swallowUntil = Time::Now(Clock::Real) + kAfterClosingTap;
-        closedAt = event.position;
+      } else {
+        Lift(found->second, event.position);
       }
     }
   }
 
-  bool SwallowsPresses() const { return Time::Now(Clock::Real) < swallowUntil; }
-  /// Within the reach of a second tap from where the closing tap lifted.
-  bool Near(Vec2 position) const {
-    const Vec2 screen = ScreenSize();
-    return glm::length(position - closedAt) <= kGestureReach * std::min(screen.x, screen.y);
+  void Lift(Finger& finger, Vec2 position) {
+    finger.MoveTo(position);
+    // The tap before showed what it did only after this finger landed: this is the second of its gesture.
+    const bool second = finger.follows && finger.follows->changed;
+    if (finger.Strayed() || second) return finger.Release(position, !second);
+    auto tap = std::make_shared<Watch>();
+    for (const Node* screen : ScreensInView()) tap->before.emplace_back(screen);
+    finger.Release(position);
+    tap->liftedAt = Time::Now(Clock::Real);
+    tap->position = position;
+    tap->Look(ScreensInView());
+    taps.push_back(std::move(tap));
+  }
+
+  /// The tap, in its moment, whose gesture a press there continues; one that has changed the screens first.
+  std::shared_ptr<const Watch> FirstOfGesture(Vec2 position) const {
+    std::shared_ptr<const Watch> first;
+    for (const auto& tap : taps) {
+      if (tap->Open() && tap->Near(position) && (!first || tap->changed)) first = tap;
+    }
+    return first;
+  }
+
+  bool SwallowsPresses() const {
+    return std::ranges::any_of(taps, [](const auto& tap) { return tap->changed && tap->Open(); });
   }
 
   void TurnWheel(const Event& event) {
@@ -202,10 +259,11 @@ struct Pointers {
 
   std::deque<Event> waiting;
   std::map<int, Finger> fingers;
-  /// Fingers that landed while presses were swallowed, until they lift.
-  std::set<int> swallowed;
-  double swallowUntil = -1;
-  Vec2 closedAt{0};
+  /// Fingers that landed near a tap that has opened or closed something, in its moment, and where they landed; until
+  /// they show themselves a tap or a swipe.
+  std::map<int, Vec2> held;
+  /// The taps whose moment lasts, oldest first.
+  std::vector<std::shared_ptr<Watch>> taps;
   WheelPinch pinch;
   std::vector<Touch> touches;
 };

@@ -4,9 +4,13 @@
 // graphic under the press that blocks pointers, and from there up the tree to the first node with a listener of its
 // kind.
 //
-// A tap whose click destroys the node that it landed on has closed something: a screen, a card or a dialog, or the
-// host's video. For `kAfterClosingTap` after it lifts, a finger that lands near where it lifted reaches nothing,
-// neither a listener nor the polled touches, until it lifts again.
+// A tap that opens or closes something goes no further: the second tap of a double tap, or of a double click, reaches
+// nothing when the first changed the screens in view (`ScreensInView`: a screen or a page came into view or left it).
+// For `kGestureSeconds` after such a tap, a finger that lands near where it lifted is held back, unseen by listeners
+// and by the polled touches, until it shows what it is. One that lifts is swallowed. One that moves as far as a drag is
+// a swipe or a pan, the player's next move: it goes through from where it landed, a frame late, and clicks nothing.
+// The change may show in the frames after the tap, as when a screen loads; a finger that landed before it then clicks
+// nothing when it lifts.
 #pragma once
 
 #include <span>
@@ -65,17 +69,18 @@ namespace Input {
 
 inline constexpr float kDragThreshold = 10;
 
-/// Real seconds after a closing tap in which presses are swallowed. The second press of a double tap, or of a double
-/// click, lands some 0.1 to 0.3 s after the first lifted, and without this it would reach whatever the close uncovered
-/// under the finger: the restart button under the video's close, the city under a dialog's. A player who means to tap
-/// what has come into view needs longer than this to see it and aim.
-inline constexpr double kAfterClosingTap = 0.4;
+/// Real seconds after a tap in which a tap near it belongs to the same gesture. The second press of a double tap, or
+/// of a double click, lands some 0.1 to 0.3 s after the first lifted, and without this it would reach whatever the
+/// first tap put under the finger or uncovered there: the restart under the video's close, the city under a dialog's,
+/// a challenge's price under the button that opened the list. A player who means to tap what has come into view needs
+/// longer than this to see it and aim.
+inline constexpr double kGestureSeconds = 0.4;
 
-/// How far from the closing tap the second tap of the same gesture may land, as a share of the screen's shorter side.
-/// A press further off, such as a swipe begun elsewhere just after the close, is the player's next move.
+/// How far from a tap the next tap of the same gesture may land, as a share of the screen's shorter side. A press
+/// further off is the player's next move.
 inline constexpr float kGestureReach = 0.15f;
 
-/// Presses are being swallowed after a closing tap: a tap now, near it, would reach nothing.
+/// A tap has opened or closed something, and its moment lasts: a tap near it now would reach nothing.
 bool SwallowsPresses();
 
 /// A wheel turn that no listener takes shows here as a short two-finger pinch.
